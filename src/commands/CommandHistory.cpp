@@ -261,10 +261,11 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
         busy.release();
         lists.Restore();
         // A step that raised was taken back whole; it was refused when the
-        // store refused it (another program's read) or refused one of its
-        // writes on the way (a trigger), not when it failed of itself.
+        // store refused it (another program's read), refused one of its
+        // writes on the way (a trigger), or refused its commit (a full disk
+        // when the file had to grow), not when it failed of itself.
         const bool refused = (e.kind() == OrvException::Kind::Database && SQLiteDatabase::IsRefusal(e.errorNumber()))
-                             || SQLiteDatabase::ThreadWriteTally().refused > before.refused;
+                             || SQLiteDatabase::ThreadWriteTally().refused > before.refused || refusedCommit.has_value();
         if (refused && putBack)
             putBack();
         tellFailure(*command, e, refusedCommit);

@@ -25,6 +25,7 @@
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/SQLitePreparedStatement.h"
+#include "db/SQLiteTransaction.h"
 #include "db/ShowDBQuery.h"
 #include "db/ShowDBTools.h"
 #include "db/ShowDBToolsRig.h"
@@ -2697,9 +2698,35 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
         if (!saved)
             mContentsChanged = changedBefore;
     });
-    SaveImportLog();
-    SavePositionsArray();
-    SaveShowPreferences();
+    // The three go in as one transaction, none telling a refusal of its own:
+    // a write the show refuses (a full disk) would otherwise leave the others
+    // stored beside it, and the copy would then replace the user's file with a
+    // show that lacks what the window still holds (the import log of this
+    // session), the show marked saved. Refused, nothing of them stays, the
+    // save stops there, told once, and the user's file is left as it was.
+    {
+        const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
+        SQLiteTransaction writes(showDB);
+        if (!writes.Began())
+            return fail(showDB->ErrorMessage());
+        SaveImportLog(false);
+        const bool logRefused = SQLiteDatabase::ThreadWriteTally().refused > before.refused;
+        const QString logReason = logRefused && showDB->Error() ? showDB->ErrorMessage() : QString();
+        QStringList refusals;
+        SavePositionsArray(&refusals);
+        QString preferences;
+        SaveShowPreferencesInStep(preferences);
+        if (SQLiteDatabase::ThreadWriteTally().refused > before.refused || !refusals.isEmpty() || !preferences.isEmpty()
+            || !writes.Commit()) {
+            // The show's own reason where a write kept one; the log's own text where none did.
+            const QString commitReason = showDB->ErrorMessage();
+            for (const QString& reason : {logReason, refusals.value(0), preferences,
+                                          logRefused ? QStringLiteral("Unable to update import log into database.") : QString()})
+                if (!reason.isEmpty())
+                    return fail(reason);
+            return fail(commitReason);
+        }
+    }
     while (showDB->TransactionDepth() > 0 && showDB->TransactionOwnedByThisThread())
         if (!showDB->Commit())
             return fail(showDB->ErrorMessage());

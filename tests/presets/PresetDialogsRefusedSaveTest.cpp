@@ -11,6 +11,7 @@
 #include "presets/documentation/dlogAddPreset.h"
 #include "presets/documentation/dlogAddUserSort.h"
 #include "presets/documentation/dlogPresetManualSort.h"
+#include "support/FullDisk.h"
 #include "support/HeldRead.h"
 #include "support/RefusedSteps.h"
 
@@ -156,5 +157,46 @@ INSTANTIATE_TEST_SUITE_P(EveryDialog, PresetDialogsRefusedSave,
                              return std::string(std::get<0>(info.param).name)
                                     + (std::get<1>(info.param) ? "_ByATrigger" : "_ByAHeldRead");
                          });
+
+// OK on a disk that fills, with more room at each press: SQLite takes the step
+// back by itself, at a write or at the commit the file must grow for, and the
+// dialog stays open with its entries until the show takes the step; it closes
+// only then, the step stored once.
+using PresetDialogsOnAFillingDisk = PresetDialogsRefusedSave;
+
+TEST_P(PresetDialogsOnAFillingDisk, OKKeepsTheDialogOpenUntilTheShowTakesTheStep)
+{
+    const Case& c = std::get<0>(GetParam());
+    const QStringList before = stored();
+    Opened dialog = c.open(*this);
+    const QString entry = dialog.entry();
+    for (int64_t room = 0;; room += 1000) {
+        SCOPED_TRACE(testing::Message() << room << " bytes free");
+        ASSERT_LT(room, 40000) << "never stored";
+        bool closed = false;
+        {
+            FullDisk full(room);
+            closed = dialog.ok();
+        }
+        const bool taken = stored() != before;
+        ASSERT_EQ(closed, taken);
+        if (taken)
+            break;
+        EXPECT_EQ(dialog.entry(), entry);
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].contains("database or disk is full")) << errors[0].toStdString();
+        errors.clear();
+    }
+    const QStringList after = stored();
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(stored(), before);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(stored(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, PresetDialogsOnAFillingDisk,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(false)),
+                         [](const auto& info) { return std::string(std::get<0>(info.param).name); });
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
 #include "rig/adding/windAddFixtures.h"
+#include "support/FullDisk.h"
 #include "support/HeldRead.h"
 #include "support/RefusedSteps.h"
 #include "support/CaptionFit.h"
@@ -386,6 +387,35 @@ TEST_F(AddFixturesWindow, ABatchTheShowRefusesKeepsTheWindowOpenForAddAgain)
     CommandHistory::UndoCommand();
     EXPECT_TRUE(fixtures().isEmpty());
     EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+// A batch the disk fills under, at one of its writes or at the commit the
+// file must grow for: SQLite takes it back by itself and nothing of it is
+// stored. The window stays open with its entries, as for any refused batch,
+// whatever the room left; Add once there is room adds the batch once.
+TEST_F(AddFixturesWindow, ABatchTheDiskFillsUnderKeepsTheWindowOpen)
+{
+    CommandHistory::SetErrorPresenter({});
+    add->show();
+    choose(*add, "O'Brien", "O'Brien Spot");
+    add->editCopies->setText("200");
+    for (const int64_t room : {int64_t(0), int64_t(6000), int64_t(40000)}) {
+        SCOPED_TRACE(testing::Message() << room << " bytes free");
+        prompts.clear();
+        {
+            FullDisk full(room);
+            add->pushAdd->click();
+        }
+        EXPECT_TRUE(fixtures().isEmpty());
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_NE(add->result(), QDialog::Accepted);
+        EXPECT_TRUE(add->isVisible());
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].contains("database or disk is full")) << prompts.messages()[0].toStdString();
+    }
+    add->pushAdd->click();
+    EXPECT_EQ(add->result(), QDialog::Accepted);
+    EXPECT_EQ(fixtures().size(), 200);
 }
 
 TEST_F(AddFixturesWindow, AShowCopyWithoutAUUIDIsReplacedByTheLibrarysProfile)
