@@ -8,14 +8,17 @@
 
 CueLedger::CueLedger(QString dataTable) : mDataTable(std::move(dataTable)) {}
 
-QString CueLedger::key(const QString& sequenceID, const QString& cueNumber) { return sequenceID + QChar(0) + cueNumber; }
+QString CueLedger::key(const CueKey& cue)
+{
+    return cue.sequenceID + QChar(0) + cue.cueNumber + QChar(0) + cue.part + QChar(0) + QString::number(cue.entry);
+}
 
-void CueLedger::DataRow(const QString& sequenceID, const QString& cueNumber, bool stored, int64_t rowID)
+void CueLedger::DataRow(const CueKey& key, bool stored, int64_t rowID)
 {
     ++mDataBrought;
     if (!stored)
         return;
-    Cue& cue = mCues[key(sequenceID, cueNumber)];
+    Cue& cue = mCues[CueLedger::key(key)];
     cue.dataRows.push_back(rowID);
     if (cue.rowStored && cue.dataRows.size() == 1)
         ++mPairs;
@@ -28,10 +31,10 @@ void CueLedger::DataRow(bool stored)
         ++mUnnamedStored;
 }
 
-bool CueLedger::CueRow(SQLiteDatabase& db, const QString& sequenceID, const QString& cueNumber, bool stored)
+bool CueLedger::CueRow(SQLiteDatabase& db, const CueKey& key, bool stored)
 {
     ++mRowsBrought;
-    Cue& cue = mCues[key(sequenceID, cueNumber)];
+    Cue& cue = mCues[CueLedger::key(key)];
     if (stored) {
         if (!cue.rowStored) {
             cue.rowStored = true;
@@ -42,11 +45,12 @@ bool CueLedger::CueRow(SQLiteDatabase& db, const QString& sequenceID, const QStr
         return true;
     }
     cue.rowRefused = true;
-    // The cue's data written before its row goes out with it; a cue whose
-    // row went in under another entry of the file keeps its data.
+    // The cue's data written before its row goes out with it; data that
+    // cannot tell this row from one of its cue that went in stays with that.
     if (cue.rowStored || cue.dataRows.empty())
         return true;
     const std::vector<int64_t> rows = std::exchange(cue.dataRows, {});
+    mTakenOut += int64_t(rows.size());
     constexpr size_t kChunk = 500;
     for (size_t at = 0; at < rows.size(); at += kChunk) {
         QStringList ids;
@@ -59,9 +63,9 @@ bool CueLedger::CueRow(SQLiteDatabase& db, const QString& sequenceID, const QStr
     return true;
 }
 
-bool CueLedger::Refused(const QString& sequenceID, const QString& cueNumber) const
+bool CueLedger::Refused(const CueKey& cue) const
 {
-    const auto it = mCues.constFind(key(sequenceID, cueNumber));
+    const auto it = mCues.constFind(key(cue));
     return it != mCues.constEnd() && it->rowRefused && !it->rowStored;
 }
 

@@ -7,19 +7,40 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class SQLiteDatabase;
 
-// The cues of a file, each by the sequence and cue number its cue row and its
-// cue data rows name (SequenceID, CueNumber), and what of each the show took.
-// A cue's data stands only with its cue row: a cue row the show refuses takes
-// out the data rows written for it before (deleted by their row ids in the
-// level open then), and an import asks Refused before it writes a cue's data
-// after its row, and leaves that data out. So cue data never stands without
-// its cue, whatever order an import writes them in. The kind "cue lists and
-// cue data" counts as taken only when a cue row went in with its data (or,
-// for a file that brings no cue data, when a cue row went in).
+// A cue of a file as its rows name it: the sequence and the cue number, the
+// Part where the file gives parts (empty where it gives none, for the cue row
+// and its data alike), and the file's entry. A file may bring one cue number
+// twice (two columns of a cue text, two cue elements): each entry is its own
+// cue, and its data goes with its own row. An import whose data rows cannot
+// tell a cue's entries apart gives them all entry 0: then the cue's data
+// stands while any of its rows does.
+struct CueKey {
+    CueKey(QString sequenceID_, QString cueNumber_, QString part_ = {}, int64_t entry_ = 0)
+        : sequenceID(std::move(sequenceID_)), cueNumber(std::move(cueNumber_)), part(std::move(part_)), entry(entry_)
+    {}
+
+    QString sequenceID;
+    QString cueNumber;
+    QString part;
+    int64_t entry = 0;
+};
+
+// The cues of a file (CueKey), and what of each the show took. A cue's data
+// stands only with its cue row: a cue row the show refuses takes out the data
+// rows written for it before (deleted by their row ids in the level open
+// then), and an import asks Refused before it writes a cue's data after its
+// row, and leaves that data out. So cue data never stands without its cue,
+// whatever order an import writes them in. The kind "cue lists and cue data"
+// counts as taken only when a cue row went in with its data (or, for a file
+// that brings no cue data, when a cue row went in). A data row the import
+// leaves out because of what the show refused (its cue's row, its channel's
+// patch row) still counts as brought (DataLeftOut): a file whose cue rows
+// went in with none of their data is not a file of cue rows only.
 //
 // On the thread that writes the file's rows; `dataTable` is the table of the
 // cue data rows.
@@ -29,17 +50,23 @@ public:
 
     // A cue data row of the cue, whether its insert went in, and the row id it
     // got (the connection's LastRowID after the insert).
-    void DataRow(const QString& sequenceID, const QString& cueNumber, bool stored, int64_t rowID);
+    void DataRow(const CueKey& cue, bool stored, int64_t rowID);
     // A cue data row with no cue named (an import that counts its cue data
-    // only): it counts as taken once stored.
+    // only, or data of a cue the file brings no row of): it counts as taken
+    // once stored.
     void DataRow(bool stored);
+    // A cue data row of the file the import left out before writing it,
+    // because the show refused a row it depends on.
+    void DataLeftOut(int64_t rows = 1) { mDataBrought += rows; }
     // The cue's row, and whether it went in. Refused: the cue's data rows
     // written before are deleted on `db`; false when that delete fails, with
     // the connection's error set: the data would stand without its cue, so
     // the import takes back the level that holds it.
-    bool CueRow(SQLiteDatabase& db, const QString& sequenceID, const QString& cueNumber, bool stored);
+    bool CueRow(SQLiteDatabase& db, const CueKey& cue, bool stored);
     // Whether the show refused the cue's row: the import leaves its data out.
-    bool Refused(const QString& sequenceID, const QString& cueNumber) const;
+    bool Refused(const CueKey& cue) const;
+    // The data rows that refused cue rows took out with them, in all.
+    int64_t DataTakenOut() const { return mTakenOut; }
 
     bool Brought() const { return mDataBrought > 0 || mRowsBrought > 0; }
     // Whether a cue row went in with its data (see above).
@@ -56,7 +83,7 @@ private:
         bool rowStored = false;
         bool rowRefused = false;
     };
-    static QString key(const QString& sequenceID, const QString& cueNumber);
+    static QString key(const CueKey& cue);
 
     QString mDataTable;
     QHash<QString, Cue> mCues;
@@ -65,6 +92,7 @@ private:
     int64_t mPairs = 0; // cues whose row went in with stored data
     int64_t mRowsStored = 0;
     int64_t mUnnamedStored = 0;
+    int64_t mTakenOut = 0;
 };
 
 // The cue lists a file brings and their cue data, with the removal of the cue

@@ -34,6 +34,8 @@ ImportRunEnd ImportRunEnd::Of(const KeptImportRows& rows, const ReplacedKinds* k
 
 void ImportRunEnd::Add(const ImportRunEnd& file)
 {
+    if (file.refusedRows > 0)
+        logNamesRows = file.logNamesRows && (refusedRows == 0 || logNamesRows);
     refusedRows += file.refusedRows;
     addKinds(keptKinds, file.keptKinds);
     addKinds(unremovedKinds, file.unremovedKinds);
@@ -47,7 +49,7 @@ QStringList ImportRunEnd::Lines() const
 {
     QStringList lines;
     if (refusedRows > 0)
-        lines << NotAllStoredText(refusedRows);
+        lines << NotAllStoredText(refusedRows, logNamesRows);
     if (!keptKinds.isEmpty())
         lines << ReplacedKinds::KeptKindsText(keptKinds);
     if (!unremovedKinds.isEmpty())
@@ -69,8 +71,10 @@ void ImportRunEnd::Tell() const
         Prompts::instance().MsgBox(Message());
 }
 
-QString ImportRunEnd::NotAllStoredText(int64_t rows)
+QString ImportRunEnd::NotAllStoredText(int64_t rows, bool logNamesRows)
 {
+    if (!logNamesRows)
+        return QStringLiteral("Not all of this file is stored: the show refused %1 of its rows.").arg(rows);
     return QStringLiteral("Not all of this file is stored: the show refused %1 of its rows (the import log names them).")
         .arg(rows);
 }

@@ -19,6 +19,9 @@ struct ImportRunEnd {
     QStringList unremovedKinds;
     // The show's reason for the last refusal.
     QString reason;
+    // Whether the import log names each refused row (its channel, cue or
+    // ID): only then does the box send the user there for them.
+    bool logNamesRows = false;
 
     // The run's outcome as its kept rows and replaced kinds counted it.
     static ImportRunEnd Of(const KeptImportRows& rows, const ReplacedKinds* kinds = nullptr);
@@ -34,6 +37,7 @@ struct ImportRunEnd {
     void Tell() const;
 
     // "Not all of this file is stored: the show refused 11 of its rows (the
-    // import log names them)."
-    static QString NotAllStoredText(int64_t rows);
+    // import log names them)." The words in brackets only where the log
+    // names them.
+    static QString NotAllStoredText(int64_t rows, bool logNamesRows);
 };

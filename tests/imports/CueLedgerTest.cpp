@@ -23,19 +23,25 @@ public:
         sql("INSERT INTO CueData (SequenceID, CueNumber, Channel) VALUES ('old', '1', 1)");
     }
     // A cue data row of the cue, as an import writes it, told to the ledger.
-    void data(CueLedger& cues, const char* cue, int channel)
+    void data(CueLedger& cues, const char* cue, int channel, const char* part = "", int64_t entry = 0)
     {
-        const bool stored = show->SQLExecute(QStringLiteral("INSERT INTO CueData (SequenceID, CueNumber, Channel) "
-                                                            "VALUES ('Main', '%1', %2)")
+        const bool stored = show->SQLExecute(QStringLiteral("INSERT INTO CueData (SequenceID, CueNumber, Channel, Part) "
+                                                            "VALUES ('Main', '%1', %2, '%3')")
                                                  .arg(QLatin1String(cue))
-                                                 .arg(channel));
-        cues.DataRow(QStringLiteral("Main"), QLatin1String(cue), stored, show->LastRowID());
+                                                 .arg(channel)
+                                                 .arg(QLatin1String(part)));
+        cues.DataRow(key(cue, part, entry), stored, show->LastRowID());
     }
-    bool cue(CueLedger& cues, const char* number)
+    bool cue(CueLedger& cues, const char* number, const char* part = "", int64_t entry = 0, const char* name = "")
     {
-        const bool stored = show->SQLExecute(
-            QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber) VALUES ('Main', '%1')").arg(QLatin1String(number)));
-        return cues.CueRow(*show, QStringLiteral("Main"), QLatin1String(number), stored);
+        const bool stored = show->SQLExecute(QStringLiteral("INSERT INTO CueList (SequenceID, CueNumber, Part, Name) "
+                                                            "VALUES ('Main', '%1', '%2', '%3')")
+                                                 .arg(QLatin1String(number), QLatin1String(part), QLatin1String(name)));
+        return cues.CueRow(*show, key(number, part, entry), stored);
+    }
+    static CueKey key(const char* number, const char* part = "", int64_t entry = 0)
+    {
+        return {QStringLiteral("Main"), QLatin1String(number), QLatin1String(part), entry};
     }
     void refuseCue(const char* number)
     {
@@ -44,6 +50,13 @@ public:
                 .arg(QLatin1String(number)));
     }
     QStringList fileData() { return rows("SELECT CueNumber, Channel FROM CueData WHERE SequenceID = 'Main' ORDER BY rowid"); }
+    // Cue data rows with no cue row of their sequence, cue number and Part.
+    int orphans()
+    {
+        return rows("SELECT 1 FROM CueData d WHERE d.SequenceID = 'Main' AND NOT EXISTS (SELECT 1 FROM CueList c "
+                    "WHERE c.SequenceID = d.SequenceID AND c.CueNumber = d.CueNumber AND c.Part = d.Part)")
+            .size();
+    }
 };
 
 TEST_F(CueLedgerTest, ARefusedCueRowTakesOutTheDataWrittenBeforeIt)
@@ -57,8 +70,8 @@ TEST_F(CueLedgerTest, ARefusedCueRowTakesOutTheDataWrittenBeforeIt)
     EXPECT_TRUE(cue(cues, "1"));
     EXPECT_TRUE(cue(cues, "2"));
     EXPECT_EQ(fileData(), QStringList({"1|1", "1|2"}));
-    EXPECT_TRUE(cues.Refused("Main", "2"));
-    EXPECT_FALSE(cues.Refused("Main", "1"));
+    EXPECT_TRUE(cues.Refused(key("2")));
+    EXPECT_FALSE(cues.Refused(key("1")));
     EXPECT_TRUE(cues.Taken());
 }
 
@@ -69,7 +82,7 @@ TEST_F(CueLedgerTest, TheDataOfARefusedCueWrittenAfterItsRowIsLeftOut)
     for (const char* number : {"1", "2"}) {
         ASSERT_TRUE(cue(cues, number));
         for (int channel : {1, 2})
-            if (!cues.Refused("Main", QLatin1String(number)))
+            if (!cues.Refused(key(number)))
                 data(cues, number, channel);
     }
     EXPECT_EQ(fileData(), QStringList({"1|1", "1|2"}));
@@ -121,6 +134,66 @@ TEST_F(CueLedgerTest, TheCuesCountAsTakenOnlyWhenARowWentInWithItsData)
             EXPECT_TRUE(fileData().isEmpty());
         }
     }
+}
+
+// A cue is its sequence, number, Part and the file's entry: a refused part or
+// entry takes out only its own data, whichever the import writes first, and a
+// stored one keeps its data.
+TEST_F(CueLedgerTest, ARefusedPartOrEntryTakesOutOnlyItsOwnData)
+{
+    struct Case {
+        const char* name;
+        const char* trigger; // the CueList rows refused
+        bool dataFirst;
+        std::vector<std::pair<const char*, int64_t>> cues; // part, entry of cue 1
+        QStringList data;                                  // channel per cue, in order
+    };
+    const Case cases[] = {
+        {"part 2 refused, rows first", "NEW.Part = '2'", false, {{"1", 0}, {"2", 0}}, {"1|1"}},
+        {"part 2 refused, data first", "NEW.Part = '2'", true, {{"1", 0}, {"2", 0}}, {"1|1"}},
+        {"part 1 refused, rows first", "NEW.Part = '1'", false, {{"1", 0}, {"2", 0}}, {"1|2"}},
+        {"the first entry refused, data first", "NEW.Name = 'e1'", true, {{"", 1}, {"", 2}}, {"1|2"}},
+        {"the second entry refused, data first", "NEW.Name = 'e2'", true, {{"", 1}, {"", 2}}, {"1|1"}},
+        {"the first entry refused, rows first", "NEW.Name = 'e1'", false, {{"", 1}, {"", 2}}, {"1|2"}},
+        {"the second entry refused, rows first", "NEW.Name = 'e2'", false, {{"", 1}, {"", 2}}, {"1|1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewShow();
+        sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CueList WHEN %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(QLatin1String(c.trigger)));
+        CueLedger cues;
+        int channel = 0;
+        for (const auto& [part, entry] : c.cues) {
+            ++channel;
+            const QByteArray name = "e" + QByteArray::number(entry);
+            if (c.dataFirst) {
+                data(cues, "1", channel, part, entry);
+                ASSERT_TRUE(cue(cues, "1", part, entry, name.constData()));
+            } else {
+                ASSERT_TRUE(cue(cues, "1", part, entry, name.constData()));
+                if (!cues.Refused(key("1", part, entry)))
+                    data(cues, "1", channel, part, entry);
+            }
+        }
+        EXPECT_EQ(fileData(), c.data);
+        EXPECT_EQ(orphans(), 0);
+        EXPECT_TRUE(cues.Taken());
+    }
+}
+
+// Data the import left out because the show refused what it depends on (its
+// channel's patch row) is still data the file brought: cue rows that went in
+// with none of it are not a file of cue rows only.
+TEST_F(CueLedgerTest, DataLeftOutForARefusalStillCountsAsBrought)
+{
+    CueLedger cues;
+    cue(cues, "1");
+    cues.DataLeftOut(2);
+    EXPECT_TRUE(cues.NoneTaken());
+    cue(cues, "2");
+    data(cues, "2", 1);
+    EXPECT_TRUE(cues.Taken());
 }
 
 // The unit of a replaced sequence: taken back whole, its removal with it,

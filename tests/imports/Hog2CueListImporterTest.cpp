@@ -202,14 +202,14 @@ TEST_F(Hog2Import, ARefusedRowIsLoggedTheFirstIsShownAndTheRunEndsWithOneBox)
         "BEGIN SELECT RAISE(ABORT, 'list 3 refused'); END");
     ASSERT_EQ(import("Show.txt", kShow), Outcome::Stored);
     EXPECT_EQ(prompts.messages(),
-              (QStringList{"cue 2 refused", ImportRunEnd::NotAllStoredText(3) + fw::EndOfLine() + "list 3 refused"}));
+              (QStringList{"cue 2 refused", ImportRunEnd::NotAllStoredText(3, true) + fw::EndOfLine() + "list 3 refused"}));
     EXPECT_EQ(cueData("CueNumber, DimmerLevelTracked"), QStringList{"1|100"});
     EXPECT_EQ(rows("SELECT CueNumber FROM CueList ORDER BY rowID"), (QStringList{"1", "2", "4"}));
     EXPECT_EQ(logLines().mid(2), (QStringList{"ERROR - CueData InsertRecord Failed - Channel : 4(20) Cue : 2 - cue 2 refused",
                                               "Channel : 4(20) Type: Wash A - Cues : 3 Parameters : 2",
                                               "ERROR - CueList InsertRecord Failed - Cue : 3 - list 3 refused",
                                               "              Cue data rows left out with it: 1", "Cue List has : 4 - Cues",
-                                              "ERROR - " + ImportRunEnd::NotAllStoredText(3)}));
+                                              "ERROR - " + ImportRunEnd::NotAllStoredText(3, true)}));
     EXPECT_EQ(rows("SELECT ProductionImportFileName FROM ProductionInfo"), QStringList{"Show.txt"});
     EXPECT_EQ(show->TransactionDepth(), 0);
 }

@@ -94,7 +94,7 @@ TEST_P(Hog4ReplacedKinds, AKindTheShowTakesNoneOfKeepsItsOldRowsAndOneBoxNamesIt
     const QString log = ctx.log->Text();
 
     // One box, its sentences in the log too, under the file's own lines.
-    const ImportRunEnd end{c.refusedRows, c.boxKinds, c.unremovedKinds, QLatin1String(c.reason)};
+    const ImportRunEnd end{c.refusedRows, c.boxKinds, c.unremovedKinds, QLatin1String(c.reason), true};
     const QStringList sentences = c.boxKinds.isEmpty() ? QStringList{ConsoleDataOps::NothingStoredText()} : end.Lines();
     EXPECT_EQ(prompts.messages(),
               QStringList{c.boxKinds.isEmpty() ? ConsoleDataOps::NothingStoredMessage(QLatin1String(c.reason)) : end.Message()});

@@ -402,9 +402,10 @@ TEST_F(Hog4ProgressDialog, ARefusedRowStillEndsAsAStoredImport)
     EXPECT_EQ(host.dirty, 1);
     EXPECT_EQ(host.tracked, 1);
     // Not as if the whole file were stored: one box sends the user to the log.
-    EXPECT_EQ(prompts.messages(), QStringList{ImportRunEnd::NotAllStoredText(1) + fw::EndOfLine() + "no"});
+    EXPECT_EQ(prompts.messages(), QStringList{ImportRunEnd::NotAllStoredText(1, true) + fw::EndOfLine() + "no"});
     const QString log = ctx.log->Text();
-    EXPECT_GT(log.indexOf("ERROR - " + ImportRunEnd::NotAllStoredText(1)), log.indexOf("ERROR: Patch Save Object Error: no"))
+    EXPECT_GT(log.indexOf("ERROR - " + ImportRunEnd::NotAllStoredText(1, true)),
+              log.indexOf("ERROR: Patch Save Object Error: no"))
         << log.toStdString();
 }
 

@@ -169,7 +169,7 @@ TEST_F(MA2ImportThread, AFixtureTypeWhoseStoredTwinCannotBeDeletedIsLeftOut)
     EXPECT_EQ(rows("SELECT FixtureTypeIndex, FixtureTypeName FROM FixtureTypes ORDER BY FixtureTypeIndex"),
               (QStringList{"1|Wash", "2|Old"}));
     // The file's last line says that the show did not take all of it.
-    const QString notAll = QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1);
+    const QString notAll = QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1, false);
     EXPECT_EQ(errorLines(),
               (QStringList{"ERROR - Fixture Type (Index: 2) not imported, the stored one could not be deleted: kept", notAll}));
     EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Fixture Types Added : 1", notAll}));
@@ -193,7 +193,7 @@ TEST_F(MA2ImportThread, AFixtureTypeTheShowRefusesKeepsTheStoredTypeOfItsIndex)
         log.contains(QStringLiteral("Import Fixture Type Conflict - (Index: 1). Deleting previous Fixture Type with same ID.")));
     EXPECT_FALSE(
         log.contains(QStringLiteral("Import Fixture Type Conflict - (Index: 2). Deleting previous Fixture Type with same ID.")));
-    const QString notAll = QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1);
+    const QString notAll = QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1, false);
     EXPECT_EQ(errorLines(), (QStringList{"Fixture Type Save Object Error: refused", notAll}));
     EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"Fixture Types Added : 1", notAll}));
     expectConnectionFree();
@@ -360,7 +360,7 @@ TEST_F(MA2ImportThread, ASequenceCutShortAddsNothingAndARefusedRowIsLogged)
     EXPECT_EQ(errorLines().filter(QStringLiteral("Could not get fixture type")).size(), 3);
     EXPECT_EQ(log.mid(log.size() - 4),
               (QStringList{"Cues Added : 1", "Cue Data Save Object Error: refused", "Channel Cues Added : 2",
-                           QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1)}));
+                           QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1, false)}));
     EXPECT_EQ(rows("SELECT CueNumber, Channel FROM CueData ORDER BY Channel"), (QStringList{"4|1", "4|2"}));
     EXPECT_EQ(rows("SELECT SequenceID, CueNumber FROM CueList ORDER BY SequenceID"), (QStringList{"(1) Main|4", "(2) Other|9"}));
     expectConnectionFree();

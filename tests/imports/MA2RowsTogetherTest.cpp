@@ -139,7 +139,7 @@ TEST_F(MA2RowsTogether, ACuesDataStandsOnlyWithItsCueRowAndAReplaceTheShowTakesN
          "NEW.SequenceID = '(1) Main' AND NEW.CueNumber = '2'",
          {"L|(1) Main|1", "L|(2) Other|1", "D|(1) Main|1|1", "D|(1) Main|1|2", "D|(2) Other|1|5", "D|(2) Other|1|6"},
          ImportRunEnd{1, {}, {}, kRefused}.Message(),
-         {"Cues Added : 1", "Channel Cues Added : 2", QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1)}},
+         {"Cues Added : 1", "Channel Cues Added : 2", QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1, false)}},
         {"every cue data row refused",
          "CueData",
          "",
@@ -324,7 +324,8 @@ TEST_P(MA2RunEnd, ARowTheShowRefusesEndsTheRunWithOneBox)
     EXPECT_EQ(boxes(), (QStringList{ImportRunEnd{1, {}, {}, kRefused}.Message()})) << log.toStdString();
     const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
     EXPECT_TRUE(lines.contains(countLine(k, 2))) << log.toStdString();
-    EXPECT_EQ(lines.value(lines.size() - 1), QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1)) << log.toStdString();
+    EXPECT_EQ(lines.value(lines.size() - 1), QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1, false))
+        << log.toStdString();
 }
 
 // Another program's read begun at the file's second row and held past the
@@ -370,7 +371,7 @@ TEST_P(MA2RunEnd, AReadHeldFromMidFileEndsTheRunWithOneBox)
     EXPECT_EQ(boxes(), QStringList{told.Message()}) << log.toStdString();
     const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.value(lines.size() - 1),
-              rowByRow ? QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(2) : kNothingLine)
+              rowByRow ? QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(2, false) : kNothingLine)
         << log.toStdString();
     if (rowByRow) {
         EXPECT_EQ(lines.filter("Patch Save Object Error: database is locked").size(), 2) << log.toStdString();

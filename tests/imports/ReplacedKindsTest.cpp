@@ -281,7 +281,7 @@ TEST_F(ReplacedKindsTest, TheRunsEndBoxCountsEveryRowTheShowRefused)
     const ImportRunEnd end = ImportRunEnd::Of(kept, &*kinds);
     EXPECT_EQ(end.refusedRows, 4);
     EXPECT_EQ(end.Lines(),
-              QStringList({"Not all of this file is stored: the show refused 4 of its rows (the import log names them).",
+              QStringList({"Not all of this file is stored: the show refused 4 of its rows.",
                            "Not imported, the show took none of this file's rows of these kinds and keeps the old ones: "
                            "groups."}));
     EXPECT_EQ(end.Message(), end.Lines().join('\n') + QStringLiteral("\ndatabase is locked"));
@@ -292,6 +292,13 @@ TEST_F(ReplacedKindsTest, TheRunsEndBoxCountsEveryRowTheShowRefused)
     EXPECT_EQ(run.refusedRows, 6);
     EXPECT_EQ(run.keptKinds, QStringList({"groups", "presets"}));
     EXPECT_EQ(run.reason, QStringLiteral("refused"));
+
+    // The box sends the user to the log for the rows only where it names them.
+    ImportRunEnd named{3, {}, {}, QStringLiteral("refused"), true};
+    EXPECT_EQ(named.Lines(),
+              QStringList{"Not all of this file is stored: the show refused 3 of its rows (the import log names them)."});
+    named.Add(ImportRunEnd{1, {}, {}, QStringLiteral("refused")});
+    EXPECT_EQ(named.Lines(), QStringList{"Not all of this file is stored: the show refused 4 of its rows."});
 }
 
 } // namespace

@@ -1156,11 +1156,11 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
         const QString sequence = cueSequence(submaster, LeadingDecimalWhole(list));
         mCuesBrought.insert(cueKey(sequence, id));
         // The file's cue data comes after its cue rows: no row of it to take out here.
-        if (!mCues.CueRow(*mCtx.db, sequence, id, stored))
+        if (!mCues.CueRow(*mCtx.db, {sequence, id}, stored))
             throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
         if (!stored) {
             const QString reason = kinds().Refusal();
-            if (mCues.Refused(sequence, id) && !mRefusedCues.contains(cueKey(sequence, id)))
+            if (mCues.Refused({sequence, id}) && !mRefusedCues.contains(cueKey(sequence, id)))
                 mRefusedCues.insert(cueKey(sequence, id), {reason, false});
             refusedWrite(QStringLiteral("Targets/Cue : InsertRecord Failed - ") + reason);
             return;
@@ -1483,7 +1483,7 @@ std::optional<int64_t> EosCsvImport::saveCueRow(bool submaster)
     // Cue data of a cue the file brings no row of stands as the file gives it.
     const QString sequence = cueSequence(submaster, list);
     if (mCuesBrought.contains(cueKey(sequence, s.mTargetID)))
-        mCues.DataRow(sequence, s.mTargetID, saved, rowid.value_or(-1));
+        mCues.DataRow({sequence, s.mTargetID}, saved, rowid.value_or(-1));
     else
         mCues.DataRow(saved);
     if (!saved) {
@@ -1520,7 +1520,7 @@ bool EosCsvImport::leftOutWithCue(bool submaster, const QString& mergeKey)
 {
     const EosImportContext& s = mState;
     const QString sequence = cueSequence(submaster, submaster ? 65535 : s.mTargetListNumber);
-    if (!mCues.Refused(sequence, s.mTargetID))
+    if (!mCues.Refused({sequence, s.mTargetID}))
         return false;
     RefusedCue& cue = mRefusedCues[cueKey(sequence, s.mTargetID)];
     if (!cue.told) {

@@ -371,7 +371,7 @@ void Hog2CueListImporter::storeChannel()
             b.Double(i++, level);
         });
         if (mUnit)
-            mUnit->Cues().DataRow(mSequenceID, cueNumber, ok, ok ? mCtx.db->LastRowID() : 0);
+            mUnit->Cues().DataRow({mSequenceID, cueNumber}, ok, ok ? mCtx.db->LastRowID() : 0);
         if (ok)
             ++mStoredData[cueNumber];
         if (wroteRow(ok, insert != nullptr, prepareError,
@@ -424,7 +424,7 @@ void Hog2CueListImporter::storeCueList()
         // A refused cue takes out the data written for it, unless its cue
         // went in under another column of the file.
         const int64_t leftOut = ok || mStoredCues.contains(cueNumber) ? 0 : mStoredData.take(cueNumber);
-        if (mUnit && !mUnit->Cues().CueRow(*mCtx.db, mSequenceID, cueNumber, ok) && mDataLeftBehind.isEmpty())
+        if (mUnit && !mUnit->Cues().CueRow(*mCtx.db, {mSequenceID, cueNumber}, ok) && mDataLeftBehind.isEmpty())
             mDataLeftBehind = mCtx.db->ErrorMessage();
         if (leftOut > 0) {
             mCtx.log->LogText(
@@ -470,7 +470,8 @@ void Hog2CueListImporter::refused(const QString& line, const QString& reason, in
 void Hog2CueListImporter::tellRunEnd(bool nothingStored, bool oldSequenceKept, const QString& reason)
 {
     if (!nothingStored) {
-        const ImportRunEnd end = ImportRunEnd::Of(mRows);
+        ImportRunEnd end = ImportRunEnd::Of(mRows);
+        end.logNamesRows = true;
         for (const QString& line : end.Lines())
             mCtx.log->LogText(QStringLiteral("ERROR - ") + line, true);
         end.Tell();

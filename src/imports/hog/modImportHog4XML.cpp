@@ -503,6 +503,7 @@ public:
         end.refusedRows = mCtx.rows.RefusedRows();
         end.keptKinds = kept;
         end.unremovedKinds = unremoved;
+        end.logNamesRows = true;
         if (!end.IsEmpty())
             end.reason = mRefusal.isEmpty() ? mCtx.rows.RefusedRowsReason() : mRefusal;
         for (const QString& line : end.Lines())

@@ -170,7 +170,7 @@ void thrdImportMA1Sequence::Event_Run()
             const SequenceCue& cue = cues[size_t(c)];
             ++fileRows;
             ++rows;
-            if (ledger.Refused(sequenceID, cue.CueNumber)) {
+            if (ledger.Refused({sequenceID, cue.CueNumber})) {
                 ++leftOut;
                 continue;
             }
@@ -198,7 +198,7 @@ void thrdImportMA1Sequence::Event_Run()
                         b.Double(at++, *level);
                 },
                 QStringLiteral("CueData Insert Error: "));
-            ledger.DataRow(sequenceID, cue.CueNumber, went, went ? db->LastRowID() : 0);
+            ledger.DataRow({sequenceID, cue.CueNumber}, went, went ? db->LastRowID() : 0);
             inserted += went ? 1 : 0;
         }
         const int64_t held = unit.Holding() ? std::exchange(cueRowsHeld, 0) : 0;
@@ -240,7 +240,7 @@ void thrdImportMA1Sequence::Event_Run()
             ++fileRows;
             inserted += went ? 1 : 0;
             // No data of the cue is written yet: a refused row has none to take out.
-            ledger.CueRow(*db, sequenceID, cue.CueNumber, went);
+            ledger.CueRow(*db, {sequenceID, cue.CueNumber}, went);
         }
         if (!unit.Holding()) {
             CommitBlock(transaction, QStringLiteral("CueList Commit Error: "), QStringLiteral("the cue list"), &unit, inserted);

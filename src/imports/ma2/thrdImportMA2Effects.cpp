@@ -88,7 +88,7 @@ int64_t thrdImportMA2Effects::Save()
         [](const CMA2_Effect&) { return false; },
         [&](const CMA2_Effect& effect, bool stored) {
             // No line of the effect is written yet: a refused row has none to take out.
-            lines.CueRow(*mCtx.db, effect.Effect_Number, QString(), stored);
+            lines.CueRow(*mCtx.db, {effect.Effect_Number, QString()}, stored);
             if (!stored)
                 return;
             effectNames << QStringLiteral("Effect : (ID: ") + effect.Effect_Number + QStringLiteral(") ") + effect.Effect_Name;
@@ -97,21 +97,23 @@ int64_t thrdImportMA2Effects::Save()
     const Section effectLines = section(
         mSession.mEffectLines, "MA2_EffectLine", "Saving Effect Lines...", "Effect Line Save Object Error: ", "the effect lines",
         [&](const CMA2_EffectLine& line) {
-            if (!lines.Refused(line.Effect_Number, QString()))
+            if (!lines.Refused({line.Effect_Number, QString()}))
                 return false;
             // Left out with its effect, and its data with it.
-            data.CueRow(*mCtx.db, line.Effect_Number, lineKey(line.EffectLine_Number), false);
+            data.CueRow(*mCtx.db, {line.Effect_Number, lineKey(line.EffectLine_Number)}, false);
             return true;
         },
         [&](const CMA2_EffectLine& line, bool stored) {
-            lines.DataRow(line.Effect_Number, QString(), stored, stored ? mCtx.db->LastRowID() : 0);
-            data.CueRow(*mCtx.db, line.Effect_Number, lineKey(line.EffectLine_Number), stored);
+            lines.DataRow({line.Effect_Number, QString()}, stored, stored ? mCtx.db->LastRowID() : 0);
+            data.CueRow(*mCtx.db, {line.Effect_Number, lineKey(line.EffectLine_Number)}, stored);
         });
     const Section effectData = section(
         mSession.mEffectData, "MA2_EffectData", "Saving Effect Data...", "Effect Data Save Object Error: ", "the effect data",
-        [&](const CMA2_EffectData& datum) { return data.Refused(datum.Effect_Number, lineKey(datum.EffectData_Line)); },
+        [&](const CMA2_EffectData& datum) {
+            return data.Refused({datum.Effect_Number, lineKey(datum.EffectData_Line)});
+        },
         [&](const CMA2_EffectData& datum, bool stored) {
-            data.DataRow(datum.Effect_Number, lineKey(datum.EffectData_Line), stored, stored ? mCtx.db->LastRowID() : 0);
+            data.DataRow({datum.Effect_Number, lineKey(datum.EffectData_Line)}, stored, stored ? mCtx.db->LastRowID() : 0);
         });
     const bool taken = effects.stored && !effectLines.Refused() && !effectData.Refused();
     if (!taken && rows > 0) {

@@ -89,7 +89,7 @@ int64_t thrdImportMA2Sequence::Save()
             if (stored)
                 ++mCueListCount;
             // No data of the cue is written yet: a refused row has none to take out.
-            cues.CueRow(*mCtx.db, cue->SequenceID, cue->CueNumber, stored);
+            cues.CueRow(*mCtx.db, {cue->SequenceID, cue->CueNumber}, stored);
         }
     }
     int64_t count = 0;
@@ -100,9 +100,9 @@ int64_t thrdImportMA2Sequence::Save()
         for (size_t i = 0; i < data.size(); ++i) {
             // The data of a cue whose row the show refused would stand without
             // its cue: it is left out with it.
-            if (const auto& record = data[i]; record && !cues.Refused(record->SequenceID, record->CueNumber)) {
+            if (const auto& record = data[i]; record && !cues.Refused({record->SequenceID, record->CueNumber})) {
                 const bool stored = saveCueData(*record);
-                cues.DataRow(record->SequenceID, record->CueNumber, stored, stored ? mCtx.db->LastRowID() : 0);
+                cues.DataRow({record->SequenceID, record->CueNumber}, stored, stored ? mCtx.db->LastRowID() : 0);
                 if (stored)
                     ++count;
             }

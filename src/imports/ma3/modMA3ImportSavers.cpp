@@ -180,7 +180,7 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
         const QString cueKey = sequenceID + QChar(0) + cue->Number;
         for (const auto& part : cue->Parts) {
             const bool mainRow = part->Part.isEmpty();
-            if (!mainRow && cues.Refused(sequenceID, cue->Number)) {
+            if (!mainRow && cues.Refused({sequenceID, cue->Number})) {
                 leftOut(cue->Number, part->Part);
                 continue;
             }
@@ -212,7 +212,7 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
             }
             if (QString error; !saveRow(ctx, MA3ImportContext::SequenceKind(), step, row, error)) {
                 ctx.LogError(QStringLiteral("Cue List Save Object Error: ") + error);
-                if (mainRow && cues.CueRow(db, sequenceID, cue->Number, false)) {
+                if (mainRow && cues.CueRow(db, {sequenceID, cue->Number}, false)) {
                     const QStringList takenOut = partsWithoutCue.take(cueKey);
                     rows -= takenOut.size();
                     tookOut = tookOut || !takenOut.isEmpty();
@@ -225,11 +225,11 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
             ++rows;
             if (mainRow) {
                 ++saved;
-                cues.CueRow(db, sequenceID, cue->Number, true);
+                cues.CueRow(db, {sequenceID, cue->Number}, true);
                 cuesStored.insert(cueKey);
                 partsWithoutCue.remove(cueKey);
             } else {
-                cues.DataRow(sequenceID, cue->Number, true, db.LastRowID());
+                cues.DataRow({sequenceID, cue->Number}, true, db.LastRowID());
                 if (!cuesStored.contains(cueKey))
                     partsWithoutCue[cueKey] << part->Part;
             }

@@ -55,7 +55,7 @@ QString keptBox(const QString& reason)
            + ReplacedKinds::KeptKindsText({QStringLiteral("cue lists and cue data")}) + fw::EndOfLine() + reason;
 }
 
-QString notAllBox(int64_t rows) { return ImportRunEnd::NotAllStoredText(rows) + fw::EndOfLine() + "refused"; }
+QString notAllBox(int64_t rows) { return ImportRunEnd::NotAllStoredText(rows, true) + fw::EndOfLine() + "refused"; }
 
 class Hog2RefusedCues : public ImportShowFileTest, public ::testing::WithParamInterface<Case> {
 protected:

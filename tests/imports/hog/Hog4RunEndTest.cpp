@@ -135,7 +135,7 @@ const Case kCases[] = {
      kCues + kFixtures,
      "BEFORE INSERT ON Patch WHEN NEW.Channel = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END",
      -1,
-     ImportRunEnd::NotAllStoredText(1) + fw::EndOfLine() + "refused",
+     ImportRunEnd::NotAllStoredText(1, true) + fw::EndOfLine() + "refused",
      kOldCueLists + QStringList{"(1) Main|1", "(1) Main|2"},
      {"7|Old", "1|Spot"}},
     // A file of fixtures alone: its rows go in, and the old cue lists' removal

@@ -164,7 +164,7 @@ TEST_P(MA1FullDisk, EveryKindHoldsItsOldRowsOrTheFilesAndTheLogAndBoxSayWhatTheS
         if (box.startsWith(ConsoleDataOps::NothingStoredText())) {
             EXPECT_EQ(snapshot(), before) << box.toStdString();
         }
-        if (box.startsWith(ImportRunEnd::NotAllStoredText(0).section(':', 0, 0))) {
+        if (box.startsWith(ImportRunEnd::NotAllStoredText(0, false).section(':', 0, 0))) {
             EXPECT_NE(snapshot(), before) << box.toStdString();
         }
     }

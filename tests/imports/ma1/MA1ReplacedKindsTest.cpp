@@ -181,7 +181,7 @@ TEST_P(MA1ReplacedKinds, AKindTheShowTakesNoneOfKeepsItsOldRowsAndOneBoxNamesIt)
 
 const QString kCueKind = QStringLiteral("cue lists and cue data");
 const QString kNothingStored = ConsoleDataOps::NothingStoredText();
-QString notAll(int rows) { return ImportRunEnd::NotAllStoredText(rows); }
+QString notAll(int rows) { return ImportRunEnd::NotAllStoredText(rows, false); }
 QString kept(const QString& kind) { return ReplacedKinds::KeptKindsText({kind}); }
 
 const Case kCases[] = {

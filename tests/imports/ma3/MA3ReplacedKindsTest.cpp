@@ -189,7 +189,8 @@ TEST_P(MA3RefusedKind, KeepsItsOldRowsAndTheOtherFilesReplaceTheirs)
         // The one refused row is told in the file's box, and named in the log.
         const ImportRunEnd oneRefused{1, {}, {}, QStringLiteral("refused")};
         EXPECT_EQ(boxes(), QStringList{oneRefused.Message()}) << log.toStdString();
-        EXPECT_EQ(lines.filter(QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1)).size(), 1) << log.toStdString();
+        EXPECT_EQ(lines.filter(QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1, false)).size(), 1)
+            << log.toStdString();
         EXPECT_FALSE(lines.contains(QStringLiteral("ERROR - ") + ConsoleDataOps::NothingStoredText()));
         return;
     }
@@ -312,7 +313,7 @@ TEST_F(MA3ReplacedKinds, ARefusedCueRowTakesItsPartsWithIt)
          "2,2|0",
          {refused, "Cue List Save Object Error: cue 1 part 1 left out with its cue",
           "Cue List Save Object Error: cue 1 part 2 left out with its cue", "Sequence: Main Cues Saved: 1",
-          "ERROR - " + ImportRunEnd::NotAllStoredText(3)},
+          "ERROR - " + ImportRunEnd::NotAllStoredText(3, false)},
          ImportRunEnd{3, {}, {}, QStringLiteral("refused")}.Message()},
         {"every cue's row",
          "NEW.Part = ''",

@@ -590,7 +590,7 @@ TEST_F(Vx76DocumentImport, ARefusedRowIsLeftOutWithItsLineAndTheRestOfTheFileIsS
             EXPECT_TRUE(debug.contains(QString::fromLatin1(c.debugLine) + "refused"));
         }
         // The run's one line (and box) counts the refused row.
-        EXPECT_EQ(log().filter("ERROR"), QStringList{"ERROR: " + ImportRunEnd::NotAllStoredText(1) + " Error : refused"})
+        EXPECT_EQ(log().filter("ERROR"), QStringList{"ERROR: " + ImportRunEnd::NotAllStoredText(1, false) + " Error : refused"})
             << progress->LogTextSoFar().toStdString();
         EXPECT_EQ(show->TransactionDepth(), 0);
     }
@@ -616,7 +616,7 @@ TEST_F(Vx76DocumentImport, AStackWhoseCommitFailsIsLoggedAndTheRunGoesOn)
     EXPECT_EQ(lines.filter("Stack Import Error - Saving Stack. Error : FOREIGN KEY constraint failed").size(), 1)
         << progress->LogTextSoFar().toStdString();
     EXPECT_EQ(lines.filter("ERROR"),
-              QStringList{"ERROR: " + ImportRunEnd::NotAllStoredText(1) + " Error : FOREIGN KEY constraint failed"});
+              QStringList{"ERROR: " + ImportRunEnd::NotAllStoredText(1, false) + " Error : FOREIGN KEY constraint failed"});
     EXPECT_EQ(table("SELECT GroupID FROM Groups ORDER BY GroupID"), "1");
     EXPECT_EQ(table("SELECT SequenceIndex FROM CueList ORDER BY SequenceIndex"), "1\n3");
     EXPECT_EQ(show->TransactionDepth(), 0);
@@ -663,7 +663,7 @@ TEST_F(Vx76DocumentImport, ARefusedRemovalKeepsTheFileOutFromThereOn)
          "Groups",
          Outcome::Stored,
          {"Group Import Error - Saving Groups. Error : FOREIGN KEY constraint failed",
-          "ERROR: " + ImportRunEnd::NotAllStoredText(1),
+          "ERROR: " + ImportRunEnd::NotAllStoredText(1, false),
           "ERROR: Not imported, the show took none of this file's rows of these kinds and keeps the old ones: groups. Error : "
           "FOREIGN KEY constraint failed"},
          "7",

@@ -333,7 +333,7 @@ TEST_F(Vx76StreamTest, RefusedRowsAreLeftOutWithTheirLinesAndTheRunGoesOn)
         EXPECT_EQ(lines.contains(QStringLiteral("Cues imported : 1")), !onlyErrors) << ctx.log->Text().toStdString();
         // The run's one line and box count the three rows the show refused,
         // with the reason of the last; a log of errors keeps only that line.
-        const QString end = ImportRunEnd::NotAllStoredText(3);
+        const QString end = ImportRunEnd::NotAllStoredText(3, false);
         EXPECT_EQ(lines.filter(QStringLiteral("ERROR - ")), QStringList{"ERROR - " + end + " Error : no cue"})
             << ctx.log->Text().toStdString();
         EXPECT_EQ(prompts.messages(), QStringList{end + "\nno cue"});

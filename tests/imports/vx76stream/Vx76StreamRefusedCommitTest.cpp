@@ -104,7 +104,7 @@ TEST_F(Vx76StreamRefusedCommit, KeptChunksGoInWithTheNextCommitOrAreNeitherStore
         // The run's end line counts the devices the show did not take.
         QStringList lines = c.lines;
         if (!c.all)
-            lines << "ERROR - " + ImportRunEnd::NotAllStoredText(10000 - stored) + " Error : database is locked";
+            lines << "ERROR - " + ImportRunEnd::NotAllStoredText(10000 - stored, false) + " Error : database is locked";
         EXPECT_EQ(ctx.log->Text().split('\n').filter("database is locked"), lines) << ctx.log->Text().toStdString();
         EXPECT_EQ(thread.ImportCounts().PatchDevicesImported, stored);
         if (c.all) {

@@ -408,11 +408,11 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
             WriteImportLog(QStringLiteral("Cue List Save Object Error: ") + cueRefusal);
         }
         if (cues)
-            cues->CueRow(*db, stackKey, cue->CueNumber, stored);
+            cues->CueRow(*db, {stackKey, cue->CueNumber}, stored);
     }
     // The cue data of a cue whose row the show refused stays out: it would
     // stand without its cue. Its rows are told among those the show refused.
-    if (cues && cues->Refused(stackKey, cue->CueNumber)) {
+    if (cues && cues->Refused({stackKey, cue->CueNumber})) {
         const auto fixtures = std::count_if(cue->FixtureArray.begin(), cue->FixtureArray.end(),
                                             [](const auto& fixture) { return bool(fixture); });
         mCtx.rows.RowsRefused(int64_t(fixtures), cueRefusal);
@@ -473,7 +473,7 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
             return !row.Error();
         });
         if (cues)
-            cues->DataRow(stackKey, cue->CueNumber, stored, row.GetRowID());
+            cues->DataRow({stackKey, cue->CueNumber}, stored, row.GetRowID());
         if (!stored)
             WriteImportLog(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage());
     }
