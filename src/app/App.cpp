@@ -980,7 +980,8 @@ namespace {
 
 void rollBackAndClose(const std::shared_ptr<SQLiteDatabase>& db)
 {
-    while (db->TransactionDepth() > 0 && db->Rollback()) {
+    // Every level this thread holds, those of a transaction SQLite ended itself too.
+    while (db->InnermostLevel() != 0 && db->Rollback()) {
     }
     db->Close();
 }

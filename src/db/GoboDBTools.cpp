@@ -95,7 +95,9 @@ bool fillUUIDs(const std::shared_ptr<SQLiteDatabase>& db, QString& errors)
     rs->Close();
     if (rowIDs.empty())
         return true;
+    const SQLiteDatabase::Level before = db->InnermostLevel();
     BeginGoboDBTransaction();
+    const SQLiteDatabase::Level level = db->InnermostLevel();
     auto update = db->Prepare(QStringLiteral("UPDATE GoboLib SET UUID = ? WHERE rowID = ?"));
     for (int64_t id : rowIDs) {
         if (!update || !update->SQLExecute({KE_UUID::GetUUID(), QVariant::fromValue<qint64>(id)}))
@@ -105,8 +107,10 @@ bool fillUUIDs(const std::shared_ptr<SQLiteDatabase>& db, QString& errors)
     if (!db->Error())
         return true;
     errors += db->ErrorMessage() + eol;
-    if (db->TransactionDepth() > 0)
-        db->Rollback();
+    // The fill's own level, whether a read held its commit back or SQLite
+    // ended the transaction under it; never a level begun before it.
+    if (level != before)
+        db->RollbackLevel(level);
     return false;
 }
 

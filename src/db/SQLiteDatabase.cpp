@@ -504,6 +504,8 @@ void SQLiteDatabase::syncTransactionState()
     if (mTxKept) {
         mTxKept = false;
         --mTxDepth;
+        if (!mLevels.empty())
+            mLevels.erase(mLevels.begin());
     }
     modAppGlobals::WriteDebugLog(QStringLiteral("SQLiteDatabase - The database rolled the open transaction back itself (")
                                  + mTxEndedMessage + QStringLiteral("); its levels are refused until they end: ")
@@ -993,13 +995,14 @@ bool SQLiteDatabase::BeginTransaction()
             return false;
         // clearError below links this thread to the connection, so its end finds this.
         mTxOwner = tThread.token;
-        mTxDepth = 1;
     } else {
         const QByteArray sp = "SAVEPOINT orv_level_" + QByteArray::number(mTxDepth + 1);
         if (!runSimple(sp.constData()))
             return false;
-        ++mTxDepth;
     }
+    mLevels.resize(size_t(mTxDepth));
+    mLevels.push_back(++mLastLevel);
+    ++mTxDepth;
     clearError();
     return true;
 }
@@ -1116,6 +1119,32 @@ bool SQLiteDatabase::Rollback()
             return false;
     }
     clearError();
+    return true;
+}
+
+SQLiteDatabase::Level SQLiteDatabase::InnermostLevel() const
+{
+    std::lock_guard g(mMutex);
+    if (!mDb || mTxDepth <= 0 || mTxOwner != tThread.token || mLevels.size() < size_t(mTxDepth))
+        return 0;
+    return mLevels[size_t(mTxDepth) - 1];
+}
+
+bool SQLiteDatabase::LevelOpen(Level level) const
+{
+    std::lock_guard g(mMutex);
+    if (level == 0 || !mDb || mTxDepth <= 0 || mTxOwner != tThread.token)
+        return false;
+    const auto end = mLevels.begin() + std::ptrdiff_t(std::min(mLevels.size(), size_t(mTxDepth)));
+    return std::find(mLevels.begin(), end, level) != end;
+}
+
+bool SQLiteDatabase::RollbackLevel(Level level)
+{
+    std::lock_guard g(mMutex);
+    while (LevelOpen(level))
+        if (!Rollback())
+            return false;
     return true;
 }
 

@@ -166,6 +166,21 @@ public:
     bool CommitOrHoldLevel();
     // Rolls back the innermost open level; with no open transaction it succeeds.
     bool Rollback();
+    // One level of the calling thread's transaction as its guard knows it: an id
+    // no other level of the connection ever has; 0 stands for none. A level keeps
+    // its id while it is open, also after SQLite ended the transaction under it or
+    // the kept level below it went, so a guard never tells its level by depth.
+    using Level = uint64_t;
+    // The calling thread's innermost open level; 0 when it has none.
+    Level InnermostLevel() const;
+    // Whether that level of the calling thread is still open: neither committed,
+    // released nor rolled back, whether or not SQLite has ended the transaction
+    // under it (a level of such a transaction is open until its owner ends it).
+    bool LevelOpen(Level level) const;
+    // Rolls `level` back with every level begun on it, each as Rollback does, so a
+    // level of a transaction SQLite ended is ended too. True when none of them is
+    // open any more, also when `level` was not open.
+    bool RollbackLevel(Level level);
     // Open nesting depth (0: none) and whether the calling thread owns it.
     int TransactionDepth() const;
     // The rows every insert, update and delete on the connection has changed
@@ -311,6 +326,9 @@ private:
     QHash<QString, std::shared_ptr<SQLiteStatementEntry>> mStatements;
     QHash<QByteArray, SQLitePreparedStatementPtr> mKeyedStatements;
     int mTxDepth = 0;
+    // The open levels' ids, outermost first; only the first mTxDepth count.
+    std::vector<Level> mLevels;
+    Level mLastLevel = 0;
     bool mReadOnly = false;
     uint64_t mTxOwner = 0; // thread token; 0: none
     // The outermost level outlived a refused commit and is kept for the next commit.

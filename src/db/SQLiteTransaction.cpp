@@ -19,11 +19,14 @@ int64_t netChanges(const SQLiteDatabase& db)
     return db.TotalChanges() - (undone == tUndoneChanges.end() ? 0 : undone->second);
 }
 
-// Rolls the level that began at `changesAtBegin` back, and counts its changes undone.
-bool rollBackLevel(SQLiteDatabase& db, int64_t changesAtBegin)
+// Rolls `level`, begun at `changesAtBegin`, back with every level still open on
+// it, and counts their changes undone. A level already ended has nothing left.
+bool rollBackLevel(SQLiteDatabase& db, SQLiteDatabase::Level level, int64_t changesAtBegin)
 {
+    if (!db.LevelOpen(level))
+        return true;
     const int64_t changes = netChanges(db) - changesAtBegin;
-    if (!db.Rollback())
+    if (!db.RollbackLevel(level))
         return false;
     tUndoneChanges[&db] += changes;
     return true;
@@ -37,23 +40,20 @@ SQLiteTransaction::SQLiteTransaction(std::shared_ptr<SQLiteDatabase> db, Refused
     mBegan = mDb && mDb->BeginTransaction();
     mDone = !mBegan;
     if (mBegan) {
-        mLevel = mDb->TransactionDepth();
+        mLevel = mDb->InnermostLevel();
         mChangesAtBegin = netChanges(*mDb);
     }
 }
 
 bool SQLiteTransaction::Changed() const { return mBegan && netChanges(*mDb) != mChangesAtBegin; }
 
-bool SQLiteTransaction::IsOpen() const
-{
-    return !mDone && mDb->TransactionOwnedByThisThread() && mDb->TransactionDepth() >= mLevel;
-}
+bool SQLiteTransaction::IsOpen() const { return !mDone && mDb->LevelOpen(mLevel) && mDb->TransactionOwnedByThisThread(); }
 
 SQLiteTransaction::~SQLiteTransaction()
 {
     if (mDone)
         return;
-    if (!rollBackLevel(*mDb, mChangesAtBegin))
+    if (!rollBackLevel(*mDb, mLevel, mChangesAtBegin))
         modAppGlobals::WriteDebugLog(QStringLiteral("SQLiteTransaction - Rollback failed: ") + mDb->ErrorMessage());
 }
 
@@ -67,10 +67,11 @@ bool SQLiteTransaction::Commit()
         mDone = mCommitted = true;
         return true;
     }
-    // Refused: the rows stay on the connection for the next commit; or SQLite
-    // ended the transaction itself, and there is nothing left to roll back.
+    // Refused: the rows stay on the connection for the next commit; or the
+    // commit ended the level (SQLite had ended the transaction itself), and
+    // there is nothing left to roll back.
     const bool held = mDb->HoldsKeptTransaction();
-    if (held || !IsOpen()) {
+    if (held || !mDb->LevelOpen(mLevel)) {
         mDone = true;
         // Only another program's read keeps the rows; any other failure took them back.
         mKept = held && mDb->Refused();
@@ -83,5 +84,5 @@ bool SQLiteTransaction::Rollback()
     if (mDone)
         return true;
     mDone = true;
-    return rollBackLevel(*mDb, mChangesAtBegin);
+    return rollBackLevel(*mDb, mLevel, mChangesAtBegin);
 }

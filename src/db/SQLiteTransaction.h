@@ -51,6 +51,6 @@ private:
     bool mCommitted = false;
     bool mKept = false;
     RefusedCommit mRefused;
-    int mLevel = 0; // the connection's depth once this level had begun
+    uint64_t mLevel = 0; // SQLiteDatabase::Level: this guard's own level
     int64_t mChangesAtBegin = 0;
 };

@@ -2727,7 +2727,9 @@ bool windMain::saveTo(const FolderItem& target, const QString& errorPrefix)
             return fail(commitReason);
         }
     }
-    while (showDB->TransactionDepth() > 0 && showDB->TransactionOwnedByThisThread())
+    // Every level this thread holds: one of a transaction SQLite ended itself
+    // answers its reason, and the copy is not written over what it lost.
+    while (showDB->InnermostLevel() != 0)
         if (!showDB->Commit())
             return fail(showDB->ErrorMessage());
     // The old file is not deleted first: the copy is written beside it and
@@ -2864,7 +2866,7 @@ void windMain::Menu_FileSaveBackupCopy()
             return;
         if (!showDB || !showDB->IsConnected())
             throw NilObjectException(QStringLiteral("windMain.Menu_FileSaveBackupCopy"));
-        while (showDB->TransactionDepth() > 0 && showDB->TransactionOwnedByThisThread())
+        while (showDB->InnermostLevel() != 0)
             if (!showDB->Commit())
                 throw DatabaseException(showDB->ErrorMessage());
         auto deleteFailed = [](int64_t code) {

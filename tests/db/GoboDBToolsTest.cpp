@@ -4,6 +4,7 @@
 #include "platform/runtime/DebugLog.h"
 #include "platform/runtime/OrvException.h"
 #include "platform/prompts/ScriptedPrompts.h"
+#include "support/FullDisk.h"
 #include "support/HeldRead.h"
 
 #include <QRegularExpression>
@@ -90,6 +91,41 @@ TEST_F(GoboDBToolsTest, AVersionOneLibraryIsUpgradedToThreeWithDistinctUUIDs)
     }
     EXPECT_EQ(uuids.size(), 3);
     EXPECT_EQ(db->TransactionDepth(), 0);
+}
+
+// The disk fills in the UUID fill's transaction, which SQLite then rolls back
+// by itself: its level is ended all the same, so once there is room the
+// library takes writes in the same session and later runs finish the upgrade.
+TEST_F(GoboDBToolsTest, AUUIDFillOnAFullDiskLeavesTheLibraryTakingWritesOnceThereIsRoom)
+{
+    makeOldLibrary(1, 0);
+    exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+         "INSERT INTO GoboLib (Title, Reference) SELECT 'G' || i, printf('%.2000c', 'r') FROM n");
+    ScopedPrompts scoped(prompts);
+    DebugLog::Capture log;
+    {
+        FullDisk full(100 * 1024);
+        GoboDBTools::UpdateGoboDatabaseSchema();
+    }
+    ASSERT_FALSE(log.lines().filter("rolled the open transaction back itself").isEmpty()) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(prompts.messages().filter("GoboLib Update Error !\ndatabase or disk is full").size() >= 1)
+        << prompts.messages().join(" | ").toStdString();
+    EXPECT_EQ(GoboDBTools::GetGoboDatabaseVersion(), 1);
+    EXPECT_EQ(db->InnermostLevel(), 0u);
+    EXPECT_FALSE(db->TransactionEndedItself());
+
+    GoboDBTools::BeginGoboDBTransaction();
+    exec("DELETE FROM GoboLib WHERE Title = 'G1'");
+    GoboDBTools::CommitGoboDBTransaction(true);
+    EXPECT_FALSE(db->Error()) << db->ErrorMessage().toStdString();
+    auto reader = SQLiteDatabase::create(db->DatabaseFile());
+    ASSERT_TRUE(reader->ConnectReadOnly());
+    EXPECT_EQ(reader->SQLSelect("SELECT count(*) FROM GoboLib")->IdxField(1)->IntegerValue(), 299);
+    reader->Close();
+
+    for (int run = 0; run < 2 && GoboDBTools::GetGoboDatabaseVersion() < 3; ++run)
+        GoboDBTools::UpdateGoboDatabaseSchema();
+    EXPECT_EQ(GoboDBTools::GetGoboDatabaseVersion(), 3);
 }
 
 TEST_F(GoboDBToolsTest, AVersionTwoLibraryOnlyGainsTheCategory)

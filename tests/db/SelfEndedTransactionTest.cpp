@@ -153,6 +153,74 @@ TEST_F(SelfEndedTransaction, AGuardHeldForItsCallerIsRolledBackByIt)
     EXPECT_EQ(count(), 50);
 }
 
+// A guard of plain begins (no SQLiteTransaction) tells its level by its id:
+// the depth answers 0 once SQLite ended the transaction, while its levels are
+// open until their owners end them.
+TEST_F(SelfEndedTransaction, ALevelStaysOpenByItsIdUntilItsOwnerEndsIt)
+{
+    limitGrowth(2);
+    ASSERT_TRUE(mDb->BeginTransaction());
+    const SQLiteDatabase::Level outer = mDb->InnermostLevel();
+    ASSERT_TRUE(mDb->BeginTransaction());
+    const SQLiteDatabase::Level inner = mDb->InnermostLevel();
+    EXPECT_NE(outer, 0u);
+    EXPECT_NE(inner, outer);
+    bool seenElsewhere = true;
+    std::thread([&] { seenElsewhere = mDb->LevelOpen(outer) || mDb->InnermostLevel() != 0; }).join();
+    EXPECT_FALSE(seenElsewhere);
+
+    insertUntilFull();
+    EXPECT_EQ(mDb->TransactionDepth(), 0);
+    EXPECT_TRUE(mDb->LevelOpen(outer));
+    EXPECT_TRUE(mDb->LevelOpen(inner));
+    EXPECT_EQ(mDb->InnermostLevel(), inner);
+    // The outer owner's rollback ends the level left open on it too.
+    EXPECT_TRUE(mDb->RollbackLevel(outer));
+    EXPECT_FALSE(mDb->LevelOpen(inner));
+    EXPECT_FALSE(mDb->LevelOpen(outer));
+    EXPECT_FALSE(mDb->TransactionEndedItself());
+    EXPECT_TRUE(mDb->RollbackLevel(outer)); // nothing of it is left
+
+    freeSpace();
+    ASSERT_TRUE(mDb->BeginTransaction());
+    EXPECT_FALSE(mDb->LevelOpen(inner)) << "a new level never takes an ended one's id";
+    ASSERT_TRUE(insert("after"));
+    EXPECT_TRUE(mDb->Commit());
+    EXPECT_EQ(count(), 51);
+}
+
+// The kept level below a guard's goes with the transaction SQLite ended: the
+// depth under the guard shifts, its own level keeps its id and its rollback
+// frees the connection.
+TEST_F(SelfEndedTransaction, ALevelBegunOnKeptRowsKeepsItsIdWhenTheyGo)
+{
+    auto reader = SQLiteDatabase::create(mPath);
+    ASSERT_TRUE(reader->Connect());
+    ASSERT_TRUE(mDb->SQLExecute("PRAGMA busy_timeout = 50"));
+    ASSERT_TRUE(reader->BeginTransaction());
+    ASSERT_EQ(reader->SQLSelect("SELECT count(*) FROM T")->RecordCount(), 1);
+    {
+        SQLiteTransaction kept(mDb, SQLiteTransaction::RefusedCommit::Keep);
+        ASSERT_TRUE(insert("kept"));
+        EXPECT_FALSE(kept.Commit());
+        EXPECT_TRUE(kept.Kept());
+    }
+    ASSERT_TRUE(reader->Rollback());
+    limitGrowth(2);
+    ASSERT_TRUE(mDb->BeginTransaction());
+    const SQLiteDatabase::Level level = mDb->InnermostLevel();
+    insertUntilFull();
+    EXPECT_TRUE(mDb->TransactionEndedItself());
+    EXPECT_TRUE(mDb->LevelOpen(level));
+    EXPECT_TRUE(mDb->RollbackLevel(level));
+    EXPECT_FALSE(mDb->TransactionEndedItself());
+    EXPECT_FALSE(mDb->HoldsKeptTransaction());
+    EXPECT_EQ(mDb->InnermostLevel(), 0u);
+    freeSpace();
+    ASSERT_TRUE(insert("after"));
+    EXPECT_EQ(count("Name IN ('kept', 'after')"), 1);
+}
+
 TEST_F(SelfEndedTransaction, RowsAReadersRefusalKeptGoWithItAndNoLevelWaitsForThem)
 {
     // Another program's read holds the commit back: the rows are kept for the next commit.

@@ -13,15 +13,15 @@ namespace {
 // Saves the row; true when the show refused it. The rows around a refused
 // one still land, but when SQLite ended the transaction the row ran in by
 // itself (a full disk) the rows before it went with it: that raises, so
-// nothing more is written outside it.
+// nothing more is tried in a transaction that refuses every write.
 bool refused(CCueList_Cue& cue)
 {
     const std::shared_ptr<SQLiteDatabase>& db = cue.Database();
-    const bool inTransaction = db && db->TransactionDepth() > 0;
+    const SQLiteDatabase::Level level = db ? db->InnermostLevel() : 0;
     cue.Save();
     if (!cue.Error())
         return false;
-    if (inTransaction && db->TransactionDepth() == 0)
+    if (level != 0 && (!db->LevelOpen(level) || !db->TransactionOwnedByThisThread()))
         throw DatabaseException(cue.ErrorMessage());
     return true;
 }

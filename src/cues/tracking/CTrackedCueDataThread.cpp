@@ -344,7 +344,8 @@ void CTrackedCueDataThread::CleanUp(State endState)
     // A stopped or failed pass leaves none of its rows behind.
     if (!mTrackedCueData)
         return;
-    while (mTrackedCueData->TransactionDepth() > 0 && mTrackedCueData->TransactionOwnedByThisThread())
+    // Every level the pass holds, those of a transaction SQLite ended itself too.
+    while (mTrackedCueData->InnermostLevel() != 0)
         if (!mTrackedCueData->Rollback())
             break;
 }

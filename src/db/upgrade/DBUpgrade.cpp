@@ -157,9 +157,14 @@ double TimeStampNow()
     return double(epoch.msecsTo(QDateTime::currentDateTime())) / 1000.0;
 }
 
-void RequireTransaction(SQLiteDatabase& db, int depth)
+bool TransactionEnded(const SQLiteDatabase& db, uint64_t level)
 {
-    if (db.TransactionDepth() < depth)
+    return level != 0 && (!db.LevelOpen(level) || !db.TransactionOwnedByThisThread());
+}
+
+void RequireTransaction(SQLiteDatabase& db, uint64_t level)
+{
+    if (TransactionEnded(db, level))
         throw TransactionEndedException(db.ErrorMessage());
 }
 

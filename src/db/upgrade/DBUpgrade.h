@@ -77,8 +77,11 @@ class TransactionEndedException : public DatabaseException {
 public:
     explicit TransactionEndedException(QString message) : DatabaseException(std::move(message)) {}
 };
+// Whether the work's own level of the calling thread (0: it has none) can no
+// longer take its writes: it was ended, or SQLite ended the transaction under it.
+bool TransactionEnded(const SQLiteDatabase& db, uint64_t level);
 // Raises TransactionEndedException (with the connection's last message) when
-// the connection's open nesting depth fell below `depth`.
-void RequireTransaction(SQLiteDatabase& db, int depth);
+// TransactionEnded answers true.
+void RequireTransaction(SQLiteDatabase& db, uint64_t level);
 
 } // namespace DBUpgrade

@@ -167,7 +167,7 @@ const ColumnList& version5Columns()
 // The state of one running step.
 struct StepRun {
     std::shared_ptr<SQLiteDatabase> db;
-    int depth = 0; // the step's own transaction level; 0 when it has none
+    SQLiteDatabase::Level level = 0; // the step's own transaction level; 0 when it has none
     UpgradeProgressWindow* progress = nullptr;
 
     // Runs one statement; false with the database's message. A failure that ended
@@ -177,7 +177,7 @@ struct StepRun {
         if (db->SQLExecute(sql))
             return true;
         message = db->ErrorMessage();
-        DBUpgrade::RequireTransaction(*db, depth);
+        DBUpgrade::RequireTransaction(*db, level);
         return false;
     }
     void Repaint()
@@ -188,32 +188,32 @@ struct StepRun {
 };
 
 // A Begin/CommitProfileDBTransaction pair that is rolled back to its start
-// when the step is left by an exception (or the commit failed).
+// when the step is left by an exception (or the commit failed). Its own level
+// goes however the transaction ended: one SQLite rolled back itself (a full
+// disk) keeps its levels open until their owners end them, and a level left
+// open would refuse every later write to the library.
 class TransactionPair {
 public:
-    explicit TransactionPair(std::shared_ptr<SQLiteDatabase> db) : mDb(std::move(db)), mBefore(mDb->TransactionDepth())
+    explicit TransactionPair(std::shared_ptr<SQLiteDatabase> db) : mDb(std::move(db))
     {
+        const SQLiteDatabase::Level before = mDb->InnermostLevel();
         BeginProfileDBTransaction();
-        mOpen = mDb->TransactionDepth() == mBefore + 1;
+        if (const SQLiteDatabase::Level level = mDb->InnermostLevel(); level != before)
+            mLevel = level;
     }
     ~TransactionPair()
     {
-        if (mOpen && mDb->TransactionDepth() == mBefore + 1)
-            mDb->Rollback();
+        if (mLevel != 0)
+            mDb->RollbackLevel(mLevel);
     }
     TransactionPair(const TransactionPair&) = delete;
     TransactionPair& operator=(const TransactionPair&) = delete;
 
-    void Commit(bool showError)
-    {
-        CommitProfileDBTransaction(showError);
-        mOpen = mOpen && mDb->TransactionDepth() == mBefore + 1;
-    }
+    void Commit(bool showError) { CommitProfileDBTransaction(showError); }
 
 private:
     std::shared_ptr<SQLiteDatabase> mDb;
-    int mBefore;
-    bool mOpen = false;
+    SQLiteDatabase::Level mLevel = 0;
 };
 
 // Writes the next version into row 1 of VersionInfo; a failure shows its box.
@@ -270,7 +270,7 @@ bool runStep(int64_t from, bool withProgress, StepWork work, const std::function
         if (!tx.Began()) {
             msg(QStringLiteral("FixtureProfiles Database Update Error.") + eol + db->ErrorMessage());
         } else {
-            StepRun run{db, db->TransactionDepth(), progress ? &*progress : nullptr};
+            StepRun run{db, db->InnermostLevel(), progress ? &*progress : nullptr};
             bool stored = false;
             try {
                 const StepOutcome outcome = body(run);
@@ -396,7 +396,7 @@ bool UpdateProfileDBVersion_From_1_To_2()
             for (int64_t id : rowIDs) {
                 if (!run.db->UpdateRowColumns(kFixtureProfiles, {QStringLiteral("TimeStamp")}, {moment}, id)) {
                     remembered = run.db->ErrorMessage();
-                    DBUpgrade::RequireTransaction(*run.db, run.depth);
+                    DBUpgrade::RequireTransaction(*run.db, run.level);
                 }
             }
             pair.Commit(false);
@@ -455,7 +455,7 @@ bool UpdateProfileDBVersion_From_2_To_3()
             pair.emplace(run.db);
             const QStringList errors = DBUpgrade::WriteNewUUIDs(*run.db, kWheelLoad, scan.rowIDs);
             if (!errors.isEmpty()) {
-                DBUpgrade::RequireTransaction(*run.db, run.depth);
+                DBUpgrade::RequireTransaction(*run.db, run.level);
                 for (const QString& e : errors)
                     problems += e + eol;
             }

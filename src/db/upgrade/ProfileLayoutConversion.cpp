@@ -73,7 +73,7 @@ ProfileLayoutConversion::ProfileLayoutConversion(std::shared_ptr<SQLiteDatabase>
 {
     if (!mDb)
         throw NilObjectException(QStringLiteral("ProfileLayoutConversion: no database"));
-    mDepth = mDb->TransactionDepth();
+    mLevel = mDb->InnermostLevel();
 }
 
 ProfileLayoutConversion::Outcome ProfileLayoutConversion::ConvertEach(SQLiteDatabase& db, const QString& profileTable,
@@ -234,7 +234,7 @@ QString ProfileLayoutConversion::convert(int64_t rowID)
 
     profile->Save();
     if (profile->Error()) {
-        DBUpgrade::RequireTransaction(*mDb, mDepth);
+        DBUpgrade::RequireTransaction(*mDb, mLevel);
         return failure("save", rowID, profile->ErrorMessage());
     }
     return {};

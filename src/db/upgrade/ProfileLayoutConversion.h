@@ -86,6 +86,6 @@ private:
 
     std::shared_ptr<SQLiteDatabase> mDb;
     Rules mRules;
-    int mDepth = 0;
-    OldRows mOld; // of the profile being converted
+    uint64_t mLevel = 0; // the caller's transaction level (SQLiteDatabase::Level)
+    OldRows mOld;        // of the profile being converted
 };

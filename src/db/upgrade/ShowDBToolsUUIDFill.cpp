@@ -79,7 +79,7 @@ bool fillUUIDs(const FillTexts& t)
 {
     try {
         auto db = ShowDBQuery::RequireShowDB();
-        const int depth = db->TransactionDepth();
+        const SQLiteDatabase::Level level = db->InnermostLevel();
         const QString table = QLatin1String(t.table);
         const QString uuid = QStringLiteral("UUID");
         const QString sql = QStringLiteral("SELECT rowID, ") + QLatin1String(t.namingColumn) + QStringLiteral(", UUID FROM ")
@@ -100,7 +100,7 @@ bool fillUUIDs(const FillTexts& t)
 
         const QString eol = fw::EndOfLine();
         QString errors;
-        const auto ended = [&] { return db->TransactionDepth() < depth; };
+        const auto ended = [&] { return DBUpgrade::TransactionEnded(*db, level); };
         ShowUpgradeStep::Batch batch(*db);
         if (!batch.Began()) {
             errors += db->ErrorMessage() + eol;
@@ -120,7 +120,7 @@ bool fillUUIDs(const FillTexts& t)
             return true;
         Prompts::instance().MsgBox(QLatin1String(t.boxHeading) + eol + errors);
         log(QLatin1String(t.logStart) + errors);
-        DBUpgrade::RequireTransaction(*db, depth);
+        DBUpgrade::RequireTransaction(*db, level);
         return false;
     } catch (const DBUpgrade::TransactionEndedException&) {
         throw; // the step that runs the fill reports the end of the chain's transaction

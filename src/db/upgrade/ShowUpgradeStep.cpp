@@ -97,7 +97,7 @@ SQLiteDatabase& ShowUpgradeStep::DB()
 {
     if (!mDb) {
         mDb = ShowDBQuery::RequireShowDB();
-        mDepth = mDb->TransactionDepth();
+        mLevel = mDb->InnermostLevel();
     }
     return *mDb;
 }
@@ -144,9 +144,9 @@ void ShowUpgradeStep::Repaint()
         mProgress->Repaint();
 }
 
-bool ShowUpgradeStep::TransactionEnded() { return DB().TransactionDepth() < mDepth; }
+bool ShowUpgradeStep::TransactionEnded() { return DBUpgrade::TransactionEnded(DB(), mLevel); }
 
-void ShowUpgradeStep::RequireTransaction() { DBUpgrade::RequireTransaction(DB(), mDepth); }
+void ShowUpgradeStep::RequireTransaction() { DBUpgrade::RequireTransaction(DB(), mLevel); }
 
 bool ShowUpgradeStep::Execute(const QString& sql, QString& message)
 {
@@ -282,27 +282,31 @@ QString ShowUpgradeStep::ConvertProfile(int64_t rowID)
 
 ShowUpgradeStep::Batch::Batch(ShowUpgradeStep& step) : Batch(step.DB()) {}
 
-ShowUpgradeStep::Batch::Batch(SQLiteDatabase& db) : mDb(db), mBefore(db.TransactionDepth())
+ShowUpgradeStep::Batch::Batch(SQLiteDatabase& db) : mDb(db)
 {
+    const SQLiteDatabase::Level before = mDb.InnermostLevel();
     ShowDBTools::BeginShowDBTransaction();
-    mOpen = mDb.TransactionDepth() == mBefore + 1;
+    if (const SQLiteDatabase::Level level = mDb.InnermostLevel(); level != before)
+        mLevel = level;
 }
 
 ShowUpgradeStep::Batch::~Batch() { rollBack(); }
 
+// The batch's own level goes, however its transaction ended: a level of one
+// SQLite rolled back itself is open until its owner ends it.
 void ShowUpgradeStep::Batch::rollBack()
 {
-    if (mOpen && mDb.TransactionDepth() == mBefore + 1)
-        mDb.Rollback();
-    mOpen = false;
+    if (mLevel != 0)
+        mDb.RollbackLevel(mLevel);
+    mLevel = 0;
 }
 
 bool ShowUpgradeStep::Batch::Commit(bool showError)
 {
-    if (!mOpen)
+    if (mLevel == 0)
         return false;
     if (ShowDBTools::CommitShowDBTransaction(showError)) {
-        mOpen = false;
+        mLevel = 0;
         return true;
     }
     mCommitError = mDb.ErrorMessage();

@@ -150,7 +150,7 @@ public:
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
-        bool Began() const { return mOpen; }
+        bool Began() const { return mLevel != 0; }
         // CommitShowDBTransaction(showError); false when the batch is undone.
         bool Commit(bool showError);
         // The database's message of a failed commit (the undo clears the connection's).
@@ -159,8 +159,7 @@ public:
     private:
         void rollBack();
         SQLiteDatabase& mDb;
-        int mBefore;
-        bool mOpen = false;
+        uint64_t mLevel = 0; // the batch's own level (SQLiteDatabase::Level); 0 once it ended
         QString mCommitError;
     };
 
@@ -175,7 +174,7 @@ private:
     bool alreadyThere(const Statement& s, const QString& message);
 
     std::shared_ptr<SQLiteDatabase> mDb;
-    int mDepth = 0; // the chain's transaction level when the step began
+    uint64_t mLevel = 0; // the chain's transaction level when the step began (SQLiteDatabase::Level)
     QString mEol;
     bool mOk = true;
     std::optional<UpgradeProgressWindow> mProgress;
