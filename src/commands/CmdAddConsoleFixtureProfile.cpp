@@ -1,11 +1,10 @@
 #include "commands/CmdAddConsoleFixtureProfile.h"
 
+#include "commands/ConsolePatchViewRefresh.h"
 #include "records/console/CConsoleFixtureProfile.h"
 
-CmdAddConsoleFixtureProfile::CmdAddConsoleFixtureProfile(std::shared_ptr<CConsoleFixtureProfile> profile,
-                                                         std::function<void()> refresh)
-    : CommandBase(QStringLiteral("Add Console Fixture Profile")), mConsoleFixtureProfile(std::move(profile)),
-      mRefresh(std::move(refresh))
+CmdAddConsoleFixtureProfile::CmdAddConsoleFixtureProfile(std::shared_ptr<CConsoleFixtureProfile> profile)
+    : CommandBase(QStringLiteral("Add Console Fixture Profile")), mConsoleFixtureProfile(std::move(profile))
 {}
 
 void CmdAddConsoleFixtureProfile::Execute()
@@ -16,8 +15,7 @@ void CmdAddConsoleFixtureProfile::Execute()
     if (mConsoleFixtureProfile->Error())
         ErrorMsg(mConsoleFixtureProfile->ErrorMessage());
     mStored = !mConsoleFixtureProfile->IsNew();
-    if (mRefresh)
-        mRefresh();
+    ConsolePatchViewRefresh::Send();
 }
 
 void CmdAddConsoleFixtureProfile::Unexecute()
@@ -31,6 +29,5 @@ void CmdAddConsoleFixtureProfile::Unexecute()
         if (mConsoleFixtureProfile->Error())
             ErrorMsg(mConsoleFixtureProfile->ErrorMessage());
     }
-    if (mRefresh)
-        mRefresh();
+    ConsolePatchViewRefresh::Send();
 }

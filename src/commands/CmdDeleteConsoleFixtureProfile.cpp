@@ -1,11 +1,10 @@
 #include "commands/CmdDeleteConsoleFixtureProfile.h"
 
+#include "commands/ConsolePatchViewRefresh.h"
 #include "records/console/CConsoleFixtureProfile.h"
 
-CmdDeleteConsoleFixtureProfile::CmdDeleteConsoleFixtureProfile(std::shared_ptr<CConsoleFixtureProfile> profile,
-                                                               std::function<void()> refresh)
-    : CommandBase(QStringLiteral("Delete Console Fixture Profile")), mConsoleFixtureProfile(std::move(profile)),
-      mRefresh(std::move(refresh))
+CmdDeleteConsoleFixtureProfile::CmdDeleteConsoleFixtureProfile(std::shared_ptr<CConsoleFixtureProfile> profile)
+    : CommandBase(QStringLiteral("Delete Console Fixture Profile")), mConsoleFixtureProfile(std::move(profile))
 {}
 
 void CmdDeleteConsoleFixtureProfile::Execute()
@@ -23,8 +22,7 @@ void CmdDeleteConsoleFixtureProfile::Execute()
     p.Delete();
     if (p.Error())
         ErrorMsg(p.ErrorMessage());
-    if (mRefresh)
-        mRefresh();
+    ConsolePatchViewRefresh::Send();
 }
 
 void CmdDeleteConsoleFixtureProfile::Unexecute()
@@ -38,6 +36,5 @@ void CmdDeleteConsoleFixtureProfile::Unexecute()
         if (mConsoleFixtureProfile->Error())
             ErrorMsg(mConsoleFixtureProfile->ErrorMessage());
     }
-    if (mRefresh)
-        mRefresh();
+    ConsolePatchViewRefresh::Send();
 }

@@ -2,7 +2,6 @@
 
 #include "commands/CommandBase.h"
 
-#include <functional>
 #include <memory>
 
 class CConsoleFixtureProfile;
@@ -12,7 +11,7 @@ class CConsoleFixtureProfile;
 // no refresh, and its undo writes nothing. Holds the caller's record.
 class CmdDeleteConsoleFixtureProfile : public CommandBase {
 public:
-    CmdDeleteConsoleFixtureProfile(std::shared_ptr<CConsoleFixtureProfile> profile, std::function<void()> refresh = {});
+    explicit CmdDeleteConsoleFixtureProfile(std::shared_ptr<CConsoleFixtureProfile> profile);
 
     void Execute() override;
     void Unexecute() override;
@@ -20,6 +19,5 @@ public:
     std::shared_ptr<CConsoleFixtureProfile> mConsoleFixtureProfile;
 
 private:
-    std::function<void()> mRefresh;
     bool mReadFailed = false;
 };

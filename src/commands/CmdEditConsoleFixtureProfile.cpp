@@ -1,10 +1,10 @@
 #include "commands/CmdEditConsoleFixtureProfile.h"
 
+#include "commands/ConsolePatchViewRefresh.h"
 #include "records/console/CConsoleFixtureProfile.h"
 
-CmdEditConsoleFixtureProfile::CmdEditConsoleFixtureProfile(const std::shared_ptr<CConsoleFixtureProfile>& profile,
-                                                           std::function<void()> refresh)
-    : CommandBase(QStringLiteral("Edit Console Fixture Profile")), mRefresh(std::move(refresh))
+CmdEditConsoleFixtureProfile::CmdEditConsoleFixtureProfile(const std::shared_ptr<CConsoleFixtureProfile>& profile)
+    : CommandBase(QStringLiteral("Edit Console Fixture Profile"))
 {
     if (!profile) {
         ErrorMsg(oldStateMissing());
@@ -39,8 +39,7 @@ void CmdEditConsoleFixtureProfile::Execute()
     mConsoleFixtureProfile->Save();
     if (mConsoleFixtureProfile->Error())
         ErrorMsg(mConsoleFixtureProfile->ErrorMessage());
-    if (mRefresh)
-        mRefresh();
+    ConsolePatchViewRefresh::Send();
 }
 
 void CmdEditConsoleFixtureProfile::Unexecute()
@@ -52,6 +51,5 @@ void CmdEditConsoleFixtureProfile::Unexecute()
     mOldConsoleFixtureProfile->Save();
     if (mOldConsoleFixtureProfile->Error())
         ErrorMsg(mOldConsoleFixtureProfile->ErrorMessage());
-    if (mRefresh)
-        mRefresh();
+    ConsolePatchViewRefresh::Send();
 }

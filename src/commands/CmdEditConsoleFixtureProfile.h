@@ -2,7 +2,6 @@
 
 #include "commands/CommandBase.h"
 
-#include <functional>
 #include <memory>
 
 class CConsoleFixtureProfile;
@@ -14,8 +13,7 @@ class CConsoleFixtureProfile;
 // writes nothing.
 class CmdEditConsoleFixtureProfile : public CommandBase {
 public:
-    explicit CmdEditConsoleFixtureProfile(const std::shared_ptr<CConsoleFixtureProfile>& profile,
-                                          std::function<void()> refresh = {});
+    explicit CmdEditConsoleFixtureProfile(const std::shared_ptr<CConsoleFixtureProfile>& profile);
     ~CmdEditConsoleFixtureProfile() override;
 
     void Execute() override;
@@ -26,5 +24,4 @@ public:
 
 private:
     QString oldStateMissing() const;
-    std::function<void()> mRefresh;
 };

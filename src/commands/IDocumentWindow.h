@@ -182,6 +182,10 @@ public:
     // answers nothing to run.
     virtual std::function<void()> ListsBeforeStep() { return {}; }
 
+    // Hands an action to the console patch view's dispatcher; a window without
+    // that view does nothing.
+    virtual void ConsolePatchViewDispatch(const QString& action) { (void)action; }
+
     // The document's patch cache; null when it has none.
     virtual IPatchCache* GetPatchCache() { return nullptr; }
 

@@ -636,6 +636,12 @@ IRigDataView* windMain::viewRigData() { return mViewRigData; }
 IPresetDocumentationView* windMain::viewPresetDocumentation() { return mViewPresetDocumentation; }
 ISwapOutView* windMain::viewSwapOut() { return mViewSwapOut; }
 
+void windMain::ConsolePatchViewDispatch(const QString& action)
+{
+    if (mViewConsolePatch)
+        mViewConsolePatch->UserActionDispatch(action);
+}
+
 void windMain::showPage(int page) { mPageMain->setCurrentIndex(page); }
 
 void windMain::MakeCurrentDocument()

@@ -341,6 +341,7 @@ public:
     cntChannelData* viewChannelData() const { return mViewChannelData; }
     cntPresetData* viewPresetData() const { return mViewPresetData; }
     cntConsolePatch* viewConsolePatch() const { return mViewConsolePatch; }
+    void ConsolePatchViewDispatch(const QString& action) override;
     cntCueLinkCommands* viewCueLinkCommands() const { return mViewCueLinkCommands; }
     cntChannelUsage* viewChannelUsage() const { return mViewChannelUsage; }
     cntImportLog* viewImportLog() const { return mViewImportLog; }

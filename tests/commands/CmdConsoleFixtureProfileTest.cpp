@@ -2,6 +2,7 @@
 #include "commands/CmdDeleteConsoleFixtureProfile.h"
 #include "commands/CmdEditConsoleFixtureProfile.h"
 #include "commands/CommandHistory.h"
+#include "commands/IDocumentWindow.h"
 
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
@@ -14,14 +15,32 @@ namespace {
 
 const QString kTable = QStringLiteral("Console_FixtureProfiles");
 
-// A temporary show, an empty history, and the errors the history would show.
+// A show window that counts the profile list refreshes its console patch view is sent.
+struct CountingWindow : IDocumentWindow {
+    int refreshes = 0;
+    CDocumentPreferencesPtr mDocumentPreferences() const override { return nullptr; }
+    void SetDocumentPreferences(const CDocumentPreferencesPtr&) override {}
+    void SaveShowPreferences() override {}
+    IRigDataView* viewRigData() override { return nullptr; }
+    IPresetDocumentationView* viewPresetDocumentation() override { return nullptr; }
+    void ConsolePatchViewDispatch(const QString& action) override
+    {
+        if (action == "Command Display Console Profile List")
+            ++refreshes;
+    }
+};
+
+// A temporary show as the current document, an empty history, and the errors
+// the history would show.
 struct ProfileCommands : ::testing::Test {
     TestShowDocument doc;
+    CountingWindow window;
     QStringList shownErrors;
-    int refreshes = 0;
+    const int& refreshes = window.refreshes;
 
     void SetUp() override
     {
+        IDocumentWindow::SetCurrent(&window);
         CommandHistory::ClearCommandHistory();
         CommandHistory::SetErrorPresenter([this](const QString& text) { shownErrors << text; });
     }
@@ -29,10 +48,7 @@ struct ProfileCommands : ::testing::Test {
     {
         CommandHistory::ClearCommandHistory();
         CommandHistory::SetErrorPresenter({});
-    }
-    std::function<void()> Refresh()
-    {
-        return [this] { ++refreshes; };
+        IDocumentWindow::SetCurrent(nullptr);
     }
     QStringList StoredUUIDs() const
     {
@@ -60,7 +76,7 @@ TEST_F(ProfileCommands, AddUndoRedoInsertsRemovesAndInsertsTheSameUUID)
     profile->Title = "Wash";
     const QString uuid = profile->GetUUID();
 
-    CommandHistory::ExecuteCommand(std::make_shared<CmdAddConsoleFixtureProfile>(profile, Refresh()));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdAddConsoleFixtureProfile>(profile));
     EXPECT_EQ(StoredUUIDs(), QStringList{uuid});
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Console Fixture Profile");
     EXPECT_EQ(refreshes, 1);
@@ -84,7 +100,7 @@ TEST_F(ProfileCommands, EditThenUndoRestoresEveryStoredValueAndRedoTheEdit)
     edited->CompoundBeam = 4;
     edited->RigDataFixtureType = "Profile";
 
-    CommandHistory::ExecuteCommand(std::make_shared<CmdEditConsoleFixtureProfile>(edited, Refresh()));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdEditConsoleFixtureProfile>(edited));
     edited->Title = "changed after the command was built";
     CConsoleFixtureProfile after(profile->GetUUID(), doc.db, kTable);
     EXPECT_EQ(after.Title, "After");
@@ -106,7 +122,7 @@ TEST_F(ProfileCommands, DeleteThenUndoReturnsTheStoredValuesUnderTheSameUUID)
     const int64_t firstRow = profile->GetRowID();
     profile->Title = "unsaved change";
 
-    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteConsoleFixtureProfile>(profile, Refresh()));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteConsoleFixtureProfile>(profile));
     EXPECT_TRUE(StoredUUIDs().isEmpty());
     CommandHistory::UndoCommand();
     ASSERT_EQ(StoredUUIDs(), QStringList{profile->GetUUID()});
@@ -121,7 +137,7 @@ TEST_F(ProfileCommands, ADeleteWhoseRowIsGoneDeletesNothingAndItsUndoInsertsTheR
     auto profile = Stored("Gone");
     ASSERT_TRUE(doc.db->SQLExecute("DELETE FROM Console_FixtureProfiles"));
 
-    auto cmd = std::make_shared<CmdDeleteConsoleFixtureProfile>(profile, Refresh());
+    auto cmd = std::make_shared<CmdDeleteConsoleFixtureProfile>(profile);
     CommandHistory::ExecuteCommand(cmd);
     EXPECT_FALSE(cmd->DidErrorOccur());
     EXPECT_EQ(refreshes, 1);
@@ -138,7 +154,7 @@ TEST_F(ProfileCommands, ADeleteWhoseReloadFailsKeepsTheRowAndItsUndoWritesNothin
     auto profile = Stored("Keep");
     profile->Title = "unsaved change";
     ASSERT_TRUE(doc.db->SQLExecute("ALTER TABLE Console_FixtureProfiles RENAME TO Elsewhere"));
-    auto cmd = std::make_shared<CmdDeleteConsoleFixtureProfile>(profile, Refresh());
+    auto cmd = std::make_shared<CmdDeleteConsoleFixtureProfile>(profile);
     CommandHistory::ExecuteCommand(cmd);
     ASSERT_EQ(shownErrors.size(), 1);
     EXPECT_TRUE(shownErrors[0].contains("no such table")) << shownErrors[0].toStdString();
@@ -164,7 +180,7 @@ TEST_F(ProfileCommands, AFailedSaveShowsTheDatabaseMessageAndLeavesNoUndoToDelet
     ASSERT_TRUE(doc.db->SQLExecute("INSERT INTO Console_FixtureProfiles (UUID, Title) VALUES ('" + profile->GetUUID()
                                    + "', 'not this command''s')"));
     ASSERT_TRUE(doc.db->SQLExecute("PRAGMA query_only = ON"));
-    auto cmd = std::make_shared<CmdAddConsoleFixtureProfile>(profile, Refresh());
+    auto cmd = std::make_shared<CmdAddConsoleFixtureProfile>(profile);
     CommandHistory::ExecuteCommand(cmd);
     ASSERT_EQ(shownErrors.size(), 1);
     EXPECT_TRUE(shownErrors[0].contains("readonly")) << shownErrors[0].toStdString();
@@ -193,7 +209,7 @@ TEST_F(ProfileCommands, AnEditWhoseOldRowIsMissingSaysSoAndItsUndoWritesNothing)
 {
     auto unsaved = std::make_shared<CConsoleFixtureProfile>(doc.db, kTable);
     unsaved->Title = "never stored";
-    auto cmd = std::make_shared<CmdEditConsoleFixtureProfile>(unsaved, Refresh());
+    auto cmd = std::make_shared<CmdEditConsoleFixtureProfile>(unsaved);
     const QString missing = "Could not find old database entry - DB UUID : " + unsaved->GetUUID() + "\n";
     // Told by the constructor, then again by each undo; nothing clears it.
     EXPECT_EQ(cmd->GetErrorMsg(), missing);
@@ -203,6 +219,27 @@ TEST_F(ProfileCommands, AnEditWhoseOldRowIsMissingSaysSoAndItsUndoWritesNothing)
     EXPECT_EQ(cmd->GetErrorMsg(), missing + missing);
     EXPECT_EQ(StoredUUIDs(), QStringList{unsaved->GetUUID()}); // the edit's own save inserted it
     EXPECT_EQ(refreshes, 1);
+}
+
+// The refresh goes to the console patch view of the show current when the
+// command runs, not to the one current when it was built; with no show open
+// the command still runs.
+TEST_F(ProfileCommands, EachRunRefreshesTheConsolePatchViewOfTheShowThenCurrent)
+{
+    auto profile = std::make_shared<CConsoleFixtureProfile>(doc.db, kTable);
+    CommandHistory::ExecuteCommand(std::make_shared<CmdAddConsoleFixtureProfile>(profile));
+    EXPECT_EQ(window.refreshes, 1);
+
+    CountingWindow later;
+    IDocumentWindow::SetCurrent(&later);
+    CommandHistory::UndoCommand();
+    EXPECT_EQ(window.refreshes, 1);
+    EXPECT_EQ(later.refreshes, 1);
+
+    IDocumentWindow::SetCurrent(nullptr);
+    CommandHistory::RedoCommand();
+    EXPECT_EQ(StoredUUIDs(), QStringList{profile->GetUUID()});
+    EXPECT_EQ(window.refreshes + later.refreshes, 2);
 }
 
 } // namespace

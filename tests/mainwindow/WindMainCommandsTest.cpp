@@ -4,10 +4,15 @@
 #include "db/SQLiteDatabase.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuBar1.h"
+#include "platform/menus/MenuEnabling.h"
+#include "platform/menus/MenuHandlerTable.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/widgets/StatusBar.h"
 #include "presets/reconciliation/modReconciliation.h"
+#include "platform/widgets/FwListBox.h"
+#include "records/console/CConsoleFixtureProfile.h"
 #include "records/presets/CPresetData_PresetInfo.h"
+#include "rig/console/cntConsolePatch.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -87,6 +92,47 @@ TEST_F(ClearReconciliation, AShowWithoutStatesAddsNoUndoStep)
 }
 
 // ---- Tab shortcuts from the dispatcher ----
+
+// ---- Console fixture profiles ----
+
+// With the application's menu handlers, which answer Edit > Undo and Redo.
+class ApplicationMenus : public NewShowWindowTest {
+protected:
+    void SetUp() override
+    {
+        App::instance().RegisterMenuHandlers();
+        NewShowWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MenuHandlerTable::Application().Clear();
+        MenuEnabling::SetApplicationStep({});
+        NewShowWindowTest::TearDown();
+    }
+};
+
+// The profile commands refresh the console patch page of the show, found when
+// Edit > Undo or Redo runs them.
+TEST_F(ApplicationMenus, UndoAndRedoOfAProfileDeleteRefillTheConsolePatchPagesProfileList)
+{
+    CConsoleFixtureProfile profile(window->ShowDB(), QString::fromLatin1(CConsoleFixtureProfile::kTable));
+    profile.Title = QStringLiteral("Spot 1");
+    profile.Save();
+    ASSERT_FALSE(profile.Error());
+    cntConsolePatch* page = window->viewConsolePatch();
+    page->UserActionDispatch(QStringLiteral("Command Display Console Profile List"));
+    ASSERT_EQ(page->listConsoleProfiles()->ListCount(), 1);
+    page->listConsoleProfiles()->ListIndex(0);
+    prompts.answerDialog(Prompts::Button::Action);
+    page->UserActionDispatch(QStringLiteral("Delete Console Profile"));
+    EXPECT_EQ(page->listConsoleProfiles()->ListCount(), 0);
+
+    ASSERT_TRUE(window->ChooseMenuItem(QStringLiteral("EditUndo")));
+    ASSERT_EQ(page->listConsoleProfiles()->ListCount(), 1);
+    EXPECT_EQ(page->listConsoleProfiles()->Cell(0, 0), QStringLiteral("Spot 1"));
+    ASSERT_TRUE(window->ChooseMenuItem(QStringLiteral("EditRedo")));
+    EXPECT_EQ(page->listConsoleProfiles()->ListCount(), 0);
+}
 
 TEST_F(NewShowWindowTest, ATabShortcutOnTheSelectedTabChangesNothing)
 {

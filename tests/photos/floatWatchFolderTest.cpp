@@ -119,6 +119,22 @@ TEST_F(WatchFolder, AHalfWrittenPictureComesOnceWhole)
     EXPECT_EQ(handed, QStringList{"WATCH_FOLDER_FILE_ADDED d.jpg"});
 }
 
+// A JPEG that does not end in its end marker (data written after it, or a
+// file cut short by the camera) waits, then comes as it stands once its size
+// has held for a while, instead of waiting for good.
+TEST_F(WatchFolder, AJpegWithoutItsEndMarkerComesOnceItsSizeHasHeld)
+{
+    floatWatchFolder::SetRetryInterval(20);
+    choose();
+    write("e.jpg", jpeg() + QByteArray("trailing data after the picture"));
+    QTest::qWait(300);
+    EXPECT_TRUE(handed.isEmpty());
+    EXPECT_EQ(text("textLatestFile"), "e.jpg");
+    ASSERT_TRUE(waitFor([&] { return !handed.isEmpty(); }));
+    QTest::qWait(200);
+    EXPECT_EQ(handed, QStringList{"WATCH_FOLDER_FILE_ADDED e.jpg"});
+}
+
 // Changes made together reach one scan. A scan looks for a new picture only
 // when the folder holds more entries than before, takes the first one in
 // listing order and makes every other new name known; the labels stop at it.

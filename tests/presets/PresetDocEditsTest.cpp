@@ -219,7 +219,7 @@ TEST_F(PresetDocEditsTest, ChannelEditsActOnTheSelectedEntriesAndPassOverThoseHo
         QStringList before;
         for (const QString& u : ch)
             before << col(u, c.column);
-        auto group = PresetDocEdits::ChannelFieldEdit(context, c.selected, c.field, c.value);
+        auto group = PresetDocEdits::ChannelFieldEdit(context, c.selected, c.field, c.value, nullptr);
         ASSERT_TRUE(group);
         EXPECT_EQ(group->CommandCount(), c.commands);
         run(group);
@@ -233,11 +233,11 @@ TEST_F(PresetDocEditsTest, ChannelEditsActOnTheSelectedEntriesAndPassOverThoseHo
         EXPECT_EQ(after, before);
     }
     // Nothing to change (a note only in other letter case), or nothing stored: nothing built.
-    EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {ch[0], ch[1]}, ChannelField::FocusedFlag, "True"));
-    EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {ch[0], ch[1]}, ChannelField::Notes, "LED"));
-    EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {"NOSUCHROW"}, ChannelField::Notes, "x"));
-    EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {p}, ChannelField::Notes, "x"));
-    EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {}, ChannelField::Notes, "x"));
+    EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {ch[0], ch[1]}, ChannelField::FocusedFlag, "True", nullptr));
+    EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {ch[0], ch[1]}, ChannelField::Notes, "LED", nullptr));
+    EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {"NOSUCHROW"}, ChannelField::Notes, "x", nullptr));
+    EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {p}, ChannelField::Notes, "x", nullptr));
+    EXPECT_FALSE(PresetDocEdits::ChannelFieldEdit(context, {}, ChannelField::Notes, "x", nullptr));
 }
 
 TEST_F(PresetDocEditsTest, AChannelFocusCueIsItsOwnUntilClearedBackToThePresets)
@@ -245,16 +245,23 @@ TEST_F(PresetDocEditsTest, AChannelFocusCueIsItsOwnUntilClearedBackToThePresets)
     const QString p = preset("Red", 2);
     show.exec(QStringLiteral("UPDATE PresetData_PresetInfo SET Cue = '7', CueAsNumeric = 7 WHERE UUID = '%1'").arg(p));
     const QString c = channelUUIDs[p][0];
+    // The preset entry the view shows, as it loaded it.
+    const CPresetData_PresetInfo shown(p, show.db, CPresetData_PresetInfo::kTableName);
     using PresetDocEdits::ChannelField;
-    run(PresetDocEdits::ChannelFieldEdit(context, {c}, ChannelField::FocusCue, "12.5"));
+    run(PresetDocEdits::ChannelFieldEdit(context, {c}, ChannelField::FocusCue, "12.5", &shown));
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Focus Cue");
     EXPECT_EQ(col(c, "Cue") + "|" + col(c, "CueAsNumeric") + "|" + col(c, "CueIsChannelSpecific"), "12.5|12.5|1");
     // The same text again is still written.
-    EXPECT_TRUE(PresetDocEdits::ChannelFieldEdit(context, {c}, ChannelField::FocusCue, "12.5"));
-    run(PresetDocEdits::ChannelFieldEdit(context, {c}, ChannelField::FocusCue, "A1"));
+    EXPECT_TRUE(PresetDocEdits::ChannelFieldEdit(context, {c}, ChannelField::FocusCue, "12.5", &shown));
+    run(PresetDocEdits::ChannelFieldEdit(context, {c}, ChannelField::FocusCue, "A1", &shown));
     EXPECT_EQ(col(c, "CueAsNumeric"), "0");
-    run(PresetDocEdits::ChannelFieldEdit(context, {c}, ChannelField::FocusCue, ""));
+    run(PresetDocEdits::ChannelFieldEdit(context, {c}, ChannelField::FocusCue, "", &shown));
     EXPECT_EQ(col(c, "Cue") + "|" + col(c, "CueAsNumeric") + "|" + col(c, "CueIsChannelSpecific"), "7|7|0");
+    // Cleared while the view shows no preset entry: no cue, whatever the
+    // channel's preset holds.
+    run(PresetDocEdits::ChannelFieldEdit(context, {c}, ChannelField::FocusCue, "9", &shown));
+    run(PresetDocEdits::ChannelFieldEdit(context, {c}, ChannelField::FocusCue, "", nullptr));
+    EXPECT_EQ(col(c, "Cue") + "|" + col(c, "CueAsNumeric") + "|" + col(c, "CueIsChannelSpecific"), "|0|0");
 }
 
 TEST_F(PresetDocEditsTest, PriorityTextsTakeTheirWholeNumber)

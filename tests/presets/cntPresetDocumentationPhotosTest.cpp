@@ -592,6 +592,35 @@ TEST_F(PresetPhotosTest, ADoubleClickEditOfTheSelectedChannelRowSavesTheCellAndK
     }
 }
 
+// A channel's own focus cue emptied in its cell goes back to the focus cue of
+// the preset entry on show.
+TEST_F(PresetPhotosTest, AChannelFocusCueEmptiedInItsCellTakesTheShownPresetsCue)
+{
+    const QString p = entry({}, 0, {});
+    const QString a = entry(p, 1, {});
+    show.exec(QStringLiteral("UPDATE PresetData_PresetInfo SET Cue = '7', CueAsNumeric = 7 WHERE UUID = '%1'").arg(p));
+    show.exec(QStringLiteral("UPDATE PresetData_PresetInfo SET Cue = '12.5', CueAsNumeric = 12.5, CueIsChannelSpecific = 1 "
+                             "WHERE UUID = '%1'")
+                  .arg(a));
+    TestTicks ticks;
+    view->resize(1400, 900);
+    view->show();
+    showFirstPreset();
+    ListSheet* channels = view->listChannels();
+    ClickCell(*channels, 0, 0);
+    ticks.step = 5;
+    ClickCell(*channels, 0, 4);
+    ClickCell(*channels, 0, 4);
+    ticks.step = 100;
+    QLineEdit* editor = channels->ActiveCell();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(stored(a, "Cue") + "|" + stored(a, "CueAsNumeric") + "|" + stored(a, "CueIsChannelSpecific"), "7|7|0");
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Focus Cue");
+}
+
 TEST_F(PresetPhotosTest, AddingToSeveralChannelsFillsEachOwnFreePlace)
 {
     const QString p = entry({}, 0, {});

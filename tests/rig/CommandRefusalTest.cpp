@@ -532,7 +532,7 @@ const Case kCases[] = {
      [](RigRefusal& t) -> CommandPtr {
          auto p = std::make_shared<CConsoleFixtureProfile>(t.dbPtr(), QStringLiteral("Console_FixtureProfiles"));
          p->ConsoleFixtureType = QStringLiteral("Mac 700");
-         return std::make_shared<CmdAddConsoleFixtureProfile>(p, nullptr);
+         return std::make_shared<CmdAddConsoleFixtureProfile>(p);
      },
      {}},
     {"DeleteConsoleProfile",
@@ -540,7 +540,7 @@ const Case kCases[] = {
      [](RigRefusal& t) -> CommandPtr {
          auto stored = t.storedProfile(QStringLiteral("VL 3500"));
          auto p = std::make_shared<CConsoleFixtureProfile>(stored->UUID, t.dbPtr(), QStringLiteral("Console_FixtureProfiles"));
-         return std::make_shared<CmdDeleteConsoleFixtureProfile>(p, nullptr);
+         return std::make_shared<CmdDeleteConsoleFixtureProfile>(p);
      },
      {}},
     {"EditConsoleProfile",
@@ -549,7 +549,7 @@ const Case kCases[] = {
          auto p = std::make_shared<CConsoleFixtureProfile>(t.storedProfile(QStringLiteral("Alpha"))->UUID, t.dbPtr(),
                                                            QStringLiteral("Console_FixtureProfiles"));
          p->RigDataFixtureType = QStringLiteral("Wash 1200");
-         return std::make_shared<CmdEditConsoleFixtureProfile>(p, nullptr);
+         return std::make_shared<CmdEditConsoleFixtureProfile>(p);
      },
      {}},
     {"AddPresets",

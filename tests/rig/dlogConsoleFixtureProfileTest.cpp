@@ -1,6 +1,7 @@
 #include "rig/console/dlogConsoleFixtureProfile.h"
 
 #include "commands/CommandHistory.h"
+#include "commands/IDocumentWindow.h"
 #include "common/listsheet/ListBoxAltRows.h"
 #include "db/RecordSet.h"
 #include "db/TestShowDocument.h"
@@ -333,15 +334,34 @@ TEST_F(ConsoleFixtureProfileDialog, CancelAndEscapeReturnNoneTheCloseBoxHandsBac
     }
 }
 
+// The show window whose console patch page is `view`: the commands refresh it.
+struct PageWindow : IDocumentWindow {
+    cntConsolePatch* view = nullptr;
+    CDocumentPreferencesPtr mDocumentPreferences() const override { return nullptr; }
+    void SetDocumentPreferences(const CDocumentPreferencesPtr&) override {}
+    void SaveShowPreferences() override {}
+    IRigDataView* viewRigData() override { return nullptr; }
+    IPresetDocumentationView* viewPresetDocumentation() override { return nullptr; }
+    void ConsolePatchViewDispatch(const QString& action) override { view->UserActionDispatch(action); }
+};
+
 // The view's actions: the dialog and the commands together.
 struct ViewActions : ConsoleFixtureProfileDialog {
     cntConsolePatch view;
+    PageWindow window;
     ScriptedPrompts answers;
 
     void SetUp() override
     {
         ConsoleFixtureProfileDialog::SetUp();
         view.SetConsoleDataFormatSource([] { return int64_t(1); });
+        window.view = &view;
+        IDocumentWindow::SetCurrent(&window);
+    }
+    void TearDown() override
+    {
+        IDocumentWindow::SetCurrent(nullptr);
+        ConsoleFixtureProfileDialog::TearDown();
     }
     // Does `act` on the modal dialog the next action opens.
     static void OnDialog(const std::function<void(QWidget&)>& act)

@@ -22,6 +22,10 @@
 namespace {
 
 int gRetryMs = 300;
+// Looks (about ten seconds at the usual interval) after which a file whose size
+// no longer changes is handed on as it stands, end marker or not: a camera or
+// program that writes a JPEG without one, or with data after it, has finished.
+constexpr int kHeldLooksBeforeHandOn = 33;
 
 QStringList acceptedTypeNames()
 {
@@ -130,6 +134,7 @@ void floatWatchFolder::ChooseFolder(const QString& folder)
     mTextLatestFile->setText(QStringLiteral("-"));
     mPending.clear();
     mLastSize.clear();
+    mHeldLooks.clear();
     BuildFileList();
     StartWindowsFolderChange(mWatchFolder);
 }
@@ -224,13 +229,18 @@ void floatWatchFolder::handOnReady()
         const QFileInfo info(path);
         if (!info.isFile()) {
             mLastSize.remove(*it);
+            mHeldLooks.remove(*it);
             it = mPending.erase(it);
             continue;
         }
         const qint64 size = info.size();
-        if (size == mLastSize.value(*it, -1) && complete(path, size)) {
+        const bool held = size == mLastSize.value(*it, -1);
+        int& heldLooks = mHeldLooks[*it];
+        heldLooks = held ? heldLooks + 1 : 0;
+        if (held && (complete(path, size) || heldLooks >= kHeldLooksBeforeHandOn)) {
             ready.append(*it);
             mLastSize.remove(*it);
+            mHeldLooks.remove(*it);
             it = mPending.erase(it);
             continue;
         }

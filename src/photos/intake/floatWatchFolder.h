@@ -22,7 +22,8 @@ class QTimer;
 // holds more entries than before: it takes the first new picture in listing
 // order and makes every other new name known. That picture is handed on
 // once it is complete (its size held over two checks and, for a JPEG, its
-// end marker written), never while a hand-on is still running. The folder is not stored: closing the window ends the watch
+// end marker written), or once its size has held for about ten seconds without
+// that, never while a hand-on is still running. The folder is not stored: closing the window ends the watch
 // and the next window starts with none. At most one window exists.
 // Main thread only.
 class floatWatchFolder : public QWidget {
@@ -73,6 +74,8 @@ private:
     // the size last seen.
     QStringList mPending;
     QHash<QString, qint64> mLastSize;
+    // How many looks in a row found each pending file's size unchanged.
+    QHash<QString, int> mHeldLooks;
     bool mHandingOn = false;
     QTimer* mRetry = nullptr;
 

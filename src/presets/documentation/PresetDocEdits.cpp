@@ -235,7 +235,7 @@ std::shared_ptr<Command> PresetNotesEdit(const Context& context, const QString& 
 }
 
 std::shared_ptr<CommandGroupBase> ChannelFieldEdit(const Context& context, const QStringList& channelUUIDs, ChannelField field,
-                                                   const QString& value)
+                                                   const QString& value, const CPresetData_PresetInfo* shownPreset)
 {
     if (!context.db || channelUUIDs.isEmpty())
         return nullptr;
@@ -285,11 +285,9 @@ std::shared_ptr<CommandGroupBase> ChannelFieldEdit(const Context& context, const
                 e->Cue = value;
                 e->CueAsNumeric = fw::Val(value);
             } else {
-                // Back to the preset's own focus cue, as stored now.
-                const Entry preset = storedPreset(context, e->PresetUUID);
                 e->CueIsChannelSpecific = false;
-                e->Cue = preset ? preset->Cue : QString();
-                e->CueAsNumeric = preset ? preset->CueAsNumeric : 0;
+                e->Cue = shownPreset ? shownPreset->Cue : QString();
+                e->CueAsNumeric = shownPreset ? shownPreset->CueAsNumeric : 0;
             }
             break;
         }

@@ -7,6 +7,7 @@
 
 class Command;
 class CommandGroupBase;
+class CPresetData_PresetInfo;
 class SQLiteDatabase;
 
 // The undoable edits of the preset documentation's information fields, built
@@ -69,9 +70,10 @@ enum class ChannelField { Notes, AutoFlag, FocusedFlag, FocusCue };
 // Flags read "True" in any letter case as set, any other text as cleared.
 // Entries already holding the value are passed over, but a focus cue is
 // always written: a text makes it the entry's own, an empty text gives the
-// entry its preset's focus cue back. Unstored entries are passed over. Null
+// entry the focus cue of `shownPreset`, the preset entry the view shows (an
+// empty cue and 0 when it shows none). Unstored entries are passed over. Null
 // when no entry changes.
 std::shared_ptr<CommandGroupBase> ChannelFieldEdit(const Context& context, const QStringList& channelUUIDs, ChannelField field,
-                                                   const QString& value);
+                                                   const QString& value, const CPresetData_PresetInfo* shownPreset);
 
 } // namespace PresetDocEdits

@@ -2588,7 +2588,7 @@ void cntPresetDocumentation::Action_SaveChannelField(PresetDocEdits::ChannelFiel
     QStringList uuids;
     for (const auto& row : selectedRows(mListChannels))
         uuids << row->RowTag.toString();
-    if (auto edit = PresetDocEdits::ChannelFieldEdit(editContext(), uuids, field, value)) {
+    if (auto edit = PresetDocEdits::ChannelFieldEdit(editContext(), uuids, field, value, mCurrentPresetObject.get())) {
         executeEdit(edit);
         return;
     }

@@ -16,7 +16,6 @@
 #include "rig/console/dlogConsoleFixtureProfile.h"
 
 #include <QGroupBox>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -218,15 +217,6 @@ void cntConsolePatch::UserActionDispatch(const QString& action)
     }
 }
 
-std::function<void()> cntConsolePatch::refreshAction()
-{
-    QPointer<cntConsolePatch> view(this);
-    return [view] {
-        if (view)
-            view->UserActionDispatch(QStringLiteral("Command Display Console Profile List"));
-    };
-}
-
 int64_t cntConsolePatch::consoleDataFormat(const char* who) const
 {
     if (!mFormatSource)
@@ -241,7 +231,7 @@ void cntConsolePatch::Action_AddConsoleFixtureProfile()
     // refuses keeps the dialog open with the entries, for OK to store it once
     // the show is free.
     dialog.ShowDialog(nullptr, [this](const std::shared_ptr<CConsoleFixtureProfile>& profile) {
-        return CommandHistory::ExecuteCommand(std::make_shared<CmdAddConsoleFixtureProfile>(profile, refreshAction()));
+        return CommandHistory::ExecuteCommand(std::make_shared<CmdAddConsoleFixtureProfile>(profile));
     });
 }
 
@@ -258,12 +248,12 @@ void cntConsolePatch::Action_EditConsoleFixtureProfile()
     // OK stores the edit while the dialog is still open, as an add does.
     bool storedByOK = false;
     auto edited = dialog.ShowDialog(profile, [this, &storedByOK](const std::shared_ptr<CConsoleFixtureProfile>& changed) {
-        storedByOK = CommandHistory::ExecuteCommand(std::make_shared<CmdEditConsoleFixtureProfile>(changed, refreshAction()));
+        storedByOK = CommandHistory::ExecuteCommand(std::make_shared<CmdEditConsoleFixtureProfile>(changed));
         return storedByOK;
     });
     // The close box hands back the record unchanged, which is an edit all the same.
     if (edited && !storedByOK)
-        CommandHistory::ExecuteCommand(std::make_shared<CmdEditConsoleFixtureProfile>(edited, refreshAction()));
+        CommandHistory::ExecuteCommand(std::make_shared<CmdEditConsoleFixtureProfile>(edited));
 }
 
 void cntConsolePatch::Action_DeleteConsoleFixtureProfile()
@@ -284,5 +274,5 @@ void cntConsolePatch::Action_DeleteConsoleFixtureProfile()
     const QString uuid = mListConsoleProfiles->RowTag(row).toString();
     auto profile = std::make_shared<CConsoleFixtureProfile>(
         uuid, requireShowDB("cntConsolePatch.Action_DeleteConsoleFixtureProfile"), QString::fromLatin1(kProfileTable));
-    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteConsoleFixtureProfile>(profile, refreshAction()));
+    CommandHistory::ExecuteCommand(std::make_shared<CmdDeleteConsoleFixtureProfile>(profile));
 }

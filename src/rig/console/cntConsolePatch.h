@@ -62,9 +62,6 @@ private:
     void bevlEditProfile_Action();
     void layoutChildren();
     int64_t consoleDataFormat(const char* who) const;
-    // The command that refills this view's profile list, for the profile commands; a no-op
-    // once the view is gone.
-    std::function<void()> refreshAction();
 
     FormatSource mFormatSource;
     ListBoxAltRows* mListPatch = nullptr;

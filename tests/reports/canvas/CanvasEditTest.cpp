@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QWindow>
 
 namespace canvastest {
 namespace {
@@ -66,6 +67,31 @@ TEST_F(CanvasEditTest, TheFirstItemPutInAHiddenEmptyBandShowsItButAHiddenBandWit
     canvas->AddRect();
     EXPECT_EQ(body->Items()->size(), 2u);
     EXPECT_EQ(shown(), "101") << "a band the user hid keeps its items hidden";
+}
+
+// The same with the pointer, as the user drags: a field pressed in the header
+// and dragged down past its band lands in the body saved empty, which shows.
+TEST_F(CanvasEditTest, AFieldDraggedWithThePointerIntoAHiddenEmptyBodyShowsIt)
+{
+    auto header = AddBand("Header", 50);
+    auto body = AddBand("Body", 60);
+    body->Visible = false;
+    auto field = Put<PrintField>(header, 10, 30, 40, 10, "Field1");
+    canvas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas.get()));
+    QWindow* window = canvas->windowHandle();
+    const auto at = [&](int64_t x, int64_t y) {
+        return QPoint(int(CX(int64_t(header->Left) + x)), int(CY(int64_t(header->Top) + 10 * header->Index + y)));
+    };
+    QTest::mouseMove(window, at(30, 35));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(30, 35));
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(window, at(30, 35 + 5 * step));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(30, 60));
+    ASSERT_EQ(field->Band, body.get());
+    EXPECT_EQ(field->Top, -10);
+    EXPECT_TRUE(body->Visible);
+    EXPECT_EQ(UndoActions(), QStringList{"Move Item(s)"});
 }
 
 TEST_F(CanvasEditTest, ArrowKeysNudgeUnlockedItemsOneStepEachAndTheFirstHeldKeyWins)

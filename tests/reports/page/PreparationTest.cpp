@@ -1,5 +1,7 @@
 #include "PageSupport.h"
 
+#include <QJsonArray>
+
 #include "platform/runtime/OrvException.h"
 
 #include "reports/engine/EngineFixture.h"
@@ -205,6 +207,32 @@ TEST_F(Preparation, AFailedQueryShowsItsEmptyReportWithPrintAndPDFOnAndNeitherWr
     prompts.answerFile(pdf);
     page->Action_SaveReportAsPDF();
     EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// The run reads the template's schema on its worker, where no box can show:
+// the box for a key to a missing table comes when the run ends, once for each
+// such key, and the report still runs.
+TEST_F(Preparation, AKeyToATableTheReportDatabaseLacksIsToldWhenTheRunEnds)
+{
+    const QJsonObject key{{"ManualEntry", true},     {"Column", "GhostID"}, {"ForeignColumn", "ID"},
+                          {"ForeignTable", "Ghost"}, {"name", "k1"},        {"Table", "ProductionInfo"}};
+    const QJsonObject schema{
+        {"aroTablesViews", QJsonArray{QJsonObject{{"Name", "ProductionInfo"}, {"Type", 0}, {"aroFields", QJsonObject()}}}},
+        {"aroForeignKeys", QJsonArray{key}}};
+    AddShowTemplate(
+        "Keys", "UUIDK",
+        QString::fromUtf8(TemplateJSON(
+            "rig_data", enginetest::Template({enginetest::Band("Body", 0, {enginetest::Field("t", "ProductionInfo.Title")})},
+                                             QJsonObject{{"DBInfo", schema}}))));
+    page->InitView();
+    prompts.clear();
+    Choose("Show - Keys");
+    ASSERT_TRUE(WaitFor([&] { return log.lines().contains("ReportFinished"); }));
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"This report uses a table named Ghost\nwhich is not present in the database schema."});
+    const RKT_Doriza::DocumentPtr shown = page->prevPreview->ctlViewer->Document();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->PageCount(), 1);
 }
 
 TEST_F(Preparation, ARunThatEndsWithAnErrorOrIsCancelledLeavesThePageUsable)

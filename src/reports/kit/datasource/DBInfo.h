@@ -118,7 +118,7 @@ public:
     // The graph built last, shared with this schema's relations.
     const std::shared_ptr<PAF_PathKit::TableGraphSlot>& GraphSlot() const { return mGraph; }
     // Texts of keys whose other table is missing, collected by graph builds off
-    // the main thread (where no box is shown), for a run's error message.
+    // the main thread (where no box is shown); a report run shows them when it ends.
     QStringList& GraphMessages() { return marsGraphMessages; }
 
     // A copy for a report run: the same database, copies of tables, keys,

@@ -11,6 +11,7 @@
 #include "reports/kit/ReportKitHelpers.h"
 #include "reports/kit/preview/ReportMailer.h"
 #include "reports/kit/ReportRunCancelled.h"
+#include "reports/kit/datasource/DBInfo.h"
 #include "reports/kit/datasource/DBWrapper.h"
 #include "reports/kit/document/Document.h"
 #include "reports/kit/document/Page.h"
@@ -31,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -488,7 +490,8 @@ void PreviewCC::CreateReport()
     rptThread->Start();
 }
 
-void PreviewCC::finishRun(RKT_Thread& thread, const std::function<RKT_Doriza::DocumentPtr()>& build)
+void PreviewCC::finishRun(RKT_Thread& thread, const std::function<RKT_Doriza::DocumentPtr()>& build,
+                          const std::function<QStringList()>& notices)
 {
     auto update = std::make_shared<Dictionary>();
     try {
@@ -503,6 +506,9 @@ void PreviewCC::finishRun(RKT_Thread& thread, const std::function<RKT_Doriza::Do
         update->SetValue(ReportPreview::ErrorKey(),
                          ReportPreview::RunErrorText(RuntimeException(QStringLiteral("Unknown Exception"))));
     }
+    if (notices)
+        if (const QStringList texts = notices(); !texts.isEmpty())
+            update->SetValue(ReportPreview::NoticesKey(), texts);
     thread.UpdateUI(update);
 }
 
@@ -515,14 +521,19 @@ void PreviewCC::rptThread_Run(RKT_Thread& thread)
     }
     if (run.own)
         thread.InterruptOnKill(run.own);
-    finishRun(thread, [&] {
-        if (!run.engine)
-            throw NilObjectException(QStringLiteral("PreviewCC.rptThread_Run"));
-        auto document = std::make_shared<RKT_Doriza::Document>();
-        for (const auto& page : run.engine->CreateReport(run.source, &thread))
-            document->AppendPage(page);
-        return document;
-    });
+    // The run reads the template's schema into its copy here, off the main
+    // thread, where the graph build keeps its missing-table boxes for the end.
+    finishRun(
+        thread,
+        [&] {
+            if (!run.engine)
+                throw NilObjectException(QStringLiteral("PreviewCC.rptThread_Run"));
+            auto document = std::make_shared<RKT_Doriza::Document>();
+            for (const auto& page : run.engine->CreateReport(run.source, &thread))
+                document->AppendPage(page);
+            return document;
+        },
+        [&] { return run.source && run.source->oDBInfo ? run.source->oDBInfo->GraphMessages() : QStringList(); });
 }
 
 void PreviewCC::rptThread_HandleEvent(const QString& message)
@@ -540,6 +551,15 @@ void PreviewCC::applyRunUpdate(const std::shared_ptr<Dictionary>& data, QTimer* 
 {
     if (!data)
         return;
+    if (data->HasKey(ReportPreview::NoticesKey())) {
+        // Each box waits for the user; the page may be gone when it is closed.
+        const QPointer<PreviewCC> self(this);
+        for (const QString& text : data->Value(ReportPreview::NoticesKey()).toStringList()) {
+            Prompts::instance().MsgBox(text);
+            if (!self)
+                return;
+        }
+    }
     if (data->HasKey(ReportPreview::ErrorKey())) {
         ctlViewer->Document(nullptr);
         doneTimer->start();

@@ -135,9 +135,9 @@ protected:
     void selectDefaultZoom();
     void raiseReportError(const QString& message);
     void raiseReportFinished();
-    // What a run's worker hands over: an error clears the viewer and is
-    // raised, a message is shown, a document is shown; an error or a document
-    // starts `doneTimer`.
+    // What a run's worker hands over: its notices come up as boxes first, an
+    // error clears the viewer and is raised, a message is shown, a document is
+    // shown; an error or a document starts `doneTimer`.
     void applyRunUpdate(const std::shared_ptr<Dictionary>& data, QTimer* doneTimer);
     // The end of a run: the viewer comes up with its page (`displayPage`)
     // and ReportFinished is raised.
@@ -166,8 +166,10 @@ private:
     bool askParameters(const std::shared_ptr<PAF_DatabaseKit::DBWrapper>& dataSource);
     bool makeReport(const std::shared_ptr<PAF_DatabaseKit::DBWrapper>& dataSource, const QJsonObject& reportJSON);
     void saveFailed(const QString& reason);
-    // Posts the run's document, or the error text of its failure; a kill passes.
-    static void finishRun(RKT_Thread& thread, const std::function<RKT_Doriza::DocumentPtr()>& build);
+    // Posts the run's document, or the error text of its failure, with the
+    // texts `notices` gives once the build is over; a kill passes.
+    static void finishRun(RKT_Thread& thread, const std::function<RKT_Doriza::DocumentPtr()>& build,
+                          const std::function<QStringList()>& notices = {});
 
     std::shared_ptr<DataArrayRKT> moDataSource;
     std::mutex mRunLock;

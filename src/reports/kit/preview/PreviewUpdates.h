@@ -24,6 +24,9 @@ namespace ReportPreview {
 inline QString DocumentKey() { return QStringLiteral("Document"); }
 inline QString ErrorKey() { return QStringLiteral("error"); }
 inline QString MessageKey() { return QStringLiteral("msg"); }
+// The boxes a run's worker could not show (a key to a table the schema
+// lacks), shown on the main thread when the run ends.
+inline QString NoticesKey() { return QStringLiteral("notices"); }
 
 // The three lines a failed run reports: the fixed first line, the failure's
 // class name and its message.
