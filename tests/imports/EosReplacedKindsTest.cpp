@@ -50,6 +50,10 @@ const QByteArray kWholeShow = "START_CHANNELS\nCHANNEL,FIXTURE_TYPE,ADDRESS,LABE
                               "3,2,1,,2,Pan,30\nEND_LEVELS\n"
                               "START_SHOWCONTROL\nTARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,LABEL,TIME_ADDRESS,TRIGGER,ACTION\n"
                               "28,1,0,Act 1,,Timecode,Go\n28,1,1,,01:00:00:00,TC,Cue 1\nEND_SHOWCONTROL\n";
+// LEVELS also naming channel 0, a submaster (not imported as cues here) and
+// cue 1's channel 1 again, which merges into its first row: none is a row.
+const QByteArray kLevelsWithoutRows
+    = QByteArray(kWholeShow).replace("END_LEVELS\n", "1,1,1,1,0,Intens,5\n2,,7,,1,Intens,9\n1,1,1,1,1,Intens,80\nEND_LEVELS\n");
 const QByteArray kNoRows = "START_CHANNELS\nCHANNEL,FIXTURE_TYPE,ADDRESS,LABEL\nEND_CHANNELS\n";
 const QByteArray kPatchOnly = "START_CHANNELS\nCHANNEL,FIXTURE_TYPE,ADDRESS,LABEL\n1,Spot,1/1,Left\n2,Spot,1/2,Mid\n"
                               "3,Spot,1/3,Right\n4,Spot,1/4,Back\nEND_CHANNELS\n";
@@ -85,7 +89,9 @@ const QStringList kNoBox;
 
 const Case kCases[] = {
     // A patch the show takes none of keeps the cue lists, cue data, presets
-    // and palettes of LEVELS out with it; groups, effects and show control go in.
+    // and palettes of LEVELS out with it; groups, effects and show control go
+    // in. Counted: the two patch rows, the two cue rows taken back and the
+    // five rows LEVELS would have written.
     {"ReplacePatchRefused",
      &kWholeShow,
      true,
@@ -95,7 +101,17 @@ const Case kCases[] = {
      {"cue lists and cue data", "presets and palettes", "patch"},
      "refused",
      false,
-     2},
+     2 + 2 + 5},
+    {"ReplacePatchRefusedLevelsWithoutRows",
+     &kLevelsWithoutRows,
+     true,
+     Patch,
+     false,
+     {H::Old, H::Old, H::Old, H::Old, H::New, H::New},
+     {"cue lists and cue data", "presets and palettes", "patch"},
+     "refused",
+     false,
+     2 + 2 + 5},
     {"MergePatchRefused",
      &kWholeShow,
      false,
@@ -105,9 +121,10 @@ const Case kCases[] = {
      {"patch", "cue lists and cue data", "presets", "palettes"},
      "refused",
      false,
-     2},
+     2 + 2 + 5},
     // Cue lists without their cue data stay out, and so do the presets and
-    // palettes LEVELS wrote beside them.
+    // palettes LEVELS wrote beside them. Counted: the three cue data rows, and
+    // the two cue rows, the preset and the palette row taken back.
     {"ReplaceCueDataRefused",
      &kWholeShow,
      true,
@@ -117,7 +134,7 @@ const Case kCases[] = {
      {"cue lists and cue data", "presets and palettes"},
      "refused",
      false,
-     3},
+     3 + 4},
     {"MergeCueDataRefused",
      &kWholeShow,
      false,
@@ -127,7 +144,7 @@ const Case kCases[] = {
      {"cue lists and cue data", "presets", "palettes"},
      "refused",
      false,
-     3},
+     3 + 4},
     {"ReplacePresetDataRefused",
      &kWholeShow,
      true,
@@ -250,7 +267,7 @@ const Case kCases[] = {
      {"cue lists and cue data", "presets and palettes", "patch", "effects"},
      "database is locked",
      false,
-     4},
+     4 + 2 + 5},
 };
 
 // Begins the read at the first change after the run's first commit.

@@ -139,9 +139,10 @@ constexpr ColumnField<ShowControlColumns> kShowControlFields[] = {
 
 #undef EOS_FIELD
 
+// `import` logs each unknown field name; none: nothing is logged.
 template <typename Map, size_t N>
 int64_t parseHeader(Map& map, const ColumnField<Map> (&fields)[N], const QString& line, const QString& unknownPrefix,
-                    EosCsvImport& import)
+                    EosCsvImport* import)
 {
     for (const auto& field : fields)
         map.*(field.second) = -1;
@@ -156,8 +157,8 @@ int64_t parseHeader(Map& map, const ColumnField<Map> (&fields)[N], const QString
                 break;
             }
         }
-        if (!known)
-            import.LogImportText(unknownPrefix + name);
+        if (!known && import)
+            import->LogImportText(unknownPrefix + name);
     }
     CSVClearFields();
     return count;
@@ -204,9 +205,10 @@ QString paletteTypes()
 
 // A cue as its cue row and its cue data rows both name it: the cue list by
 // its whole number (as LEVELS gives its cue data's SequenceID), "SUBS" for a
-// submaster, and the cue number as written.
+// submaster, and the cue number as written; with its Part, one row of it.
 QString cueSequence(bool submaster, int64_t list) { return submaster ? QStringLiteral("SUBS") : QString::number(list); }
 QString cueKey(const QString& sequence, const QString& cue) { return sequence + QChar(0x1F) + cue; }
+QString cueKey(const CueKey& cue) { return cueKey(cue.sequenceID, cue.cueNumber) + QChar(0x1F) + cue.part; }
 
 void note(QStringList& kinds, const QString& kind)
 {
@@ -264,31 +266,31 @@ void EosCsvImport::SetImportTotalValue(int64_t n)
 int64_t EosCsvImport::ProcessChannelsHeader(const QString& line)
 {
     return parseHeader(mState.mChannelsColumns, kChannelsFields, line, QStringLiteral("ProcessChannelsHeader : Unknown field - "),
-                       *this);
+                       this);
 }
 
 int64_t EosCsvImport::ProcessFixturesHeader(const QString& line)
 {
     return parseHeader(mState.mFixturesColumns, kFixturesFields, line, QStringLiteral("ProcessFixturesHeader : Unknown field - "),
-                       *this);
+                       this);
 }
 
 int64_t EosCsvImport::ProcessTargetsHeader(const QString& line)
 {
     return parseHeader(mState.mTargetsColumns, kTargetsFields, line, QStringLiteral("ProcessTargetsHeader : Unknown field - "),
-                       *this);
+                       this);
 }
 
 int64_t EosCsvImport::ProcessLevelsHeader(const QString& line)
 {
     return parseHeader(mState.mLevelsColumns, kLevelsFields, line, QStringLiteral("ProcessLevelsHeader : Unknown field - "),
-                       *this);
+                       this);
 }
 
 int64_t EosCsvImport::ProcessShowControlHeader(const QString& line)
 {
     return parseHeader(mState.mShowControlColumns, kShowControlFields, line,
-                       QStringLiteral("ProcessShowControlHeader : Unknown field - "), *this);
+                       QStringLiteral("ProcessShowControlHeader : Unknown field - "), this);
 }
 
 EosCsvImport::Outcome EosCsvImport::ImportEOScsvFile(const QString& path, bool replace)
@@ -461,18 +463,20 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
         // without any of their data go out with the span, and the show keeps
         // the rows they replace. A show that took none of the cue rows holds
         // nothing of them (their data was left out with them): the removal of
-        // the old ones still waits, and the kind keeps its old rows.
+        // the old ones still waits, and the kind keeps its old rows. Rows
+        // taken back count among the file's rows the show does not hold.
         if (mCueSpan && mCues.NoneTaken()) {
             if (taken(cuesKind())) {
                 LogImportError(CueRowsUnit::TakenBackText());
-                takeBackCueSpan(QStringLiteral("Import : not stored: "));
+                rowsLeftOut(takeBackCueSpan(QStringLiteral("Import : not stored: ")));
             }
         } else if (levels.present && !levelsRead && brought(patchKind()) && !taken(patchKind())) {
             // LEVELS was skipped for a patch the show took none of: the cue
             // lists it would have given their cue data stay out with the
             // patch, and so do the presets and palettes it would have brought.
             if (mCueSpan && brought(cuesKind()))
-                takeBackCueSpan(QStringLiteral("Import : not stored: "));
+                rowsLeftOut(takeBackCueSpan(QStringLiteral("Import : not stored: ")));
+            rowsLeftOut(levelRowsOf(levels.position));
             if (mNamesPresets)
                 keepOut(replace ? presetDataKind() : presetsKind());
             if (mNamesPalettes)
@@ -809,7 +813,7 @@ bool EosCsvImport::closeUnit()
 void EosCsvImport::beginCueSpan()
 {
     mCues = CueLedger();
-    mCuesBrought.clear();
+    mCueParts.clear();
     mRefusedCues.clear();
     mCueRowsLeftOut.clear();
     mCueSpan.emplace(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
@@ -833,15 +837,16 @@ void EosCsvImport::endCueSpan()
     mCueSpan.reset();
 }
 
-void EosCsvImport::takeBackCueSpan(const QString& told)
+int64_t EosCsvImport::takeBackCueSpan(const QString& told)
 {
     if (!mCueSpan)
-        return;
+        return 0;
     const bool open = mCueSpan->IsOpen();
     mCueSpan.reset();
     // Ended by SQLite itself, it went with the whole unit, which tells it.
     if (!open)
-        return;
+        return 0;
+    const int64_t rows = mUnitRows + mSectionRows - mCueSpanRows;
     const QStringList steps = mUnitSteps.mid(mCueSpanSteps);
     mUnitSteps.resize(mCueSpanSteps);
     mUnitRemovalLines.resize(mCueSpanRemovalLines);
@@ -856,6 +861,7 @@ void EosCsvImport::takeBackCueSpan(const QString& told)
     // Their counts went with them, untold.
     if (!steps.isEmpty())
         LogImportError(told + steps.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    return rows;
 }
 
 void EosCsvImport::logWritten(const QString& text)
@@ -978,7 +984,7 @@ EosCsvImport::Scan EosCsvImport::analyse(SectionFound (&found)[kSectionCount], Q
 
 EosCsvImport::SectionRead EosCsvImport::readSection(Section kind, int64_t position,
                                                     const std::function<int64_t(const QString&)>& header,
-                                                    const std::function<void(const QString&)>& data)
+                                                    const std::function<void(const QString&)>& data, bool tell)
 {
     SectionRead read;
     const QString start = startMarker(kind);
@@ -1006,8 +1012,9 @@ EosCsvImport::SectionRead EosCsvImport::readSection(Section kind, int64_t positi
         } else if (read.sawStart && !headerRead) {
             read.fieldCount = header(line);
             headerRead = true;
-            LogImportText(QLatin1String(kSections[int(kind)].fieldsPrefix) + QString::number(read.fieldCount)
-                          + QStringLiteral(" fields."));
+            if (tell)
+                LogImportText(QLatin1String(kSections[int(kind)].fieldsPrefix) + QString::number(read.fieldCount)
+                              + QStringLiteral(" fields."));
         } else if (read.sawStart && read.fieldCount > 0) {
             data(line);
         }
@@ -1153,15 +1160,18 @@ bool EosCsvImport::ImportTargetsData(int64_t position)
         values << KE_UUID::GetUUID();
         const bool stored = writeRow(cuesKind(), QStringLiteral("TARGETS"), [&] { return insert && insert->SQLExecute(values); })
                             != KeptImportRows::Landed::Lost;
-        const QString sequence = cueSequence(submaster, LeadingDecimalWhole(list));
-        mCuesBrought.insert(cueKey(sequence, id));
+        // Each Part of a cue is a row of its own, and its levels go with it.
+        const CueKey cue(cueSequence(submaster, LeadingDecimalWhole(list)), id, field(c.PART_NUMBER));
+        QStringList& parts = mCueParts[cueKey(cue.sequenceID, cue.cueNumber)];
+        if (!parts.contains(cue.part))
+            parts << cue.part;
         // The file's cue data comes after its cue rows: no row of it to take out here.
-        if (!mCues.CueRow(*mCtx.db, {sequence, id}, stored))
+        if (!mCues.CueRow(*mCtx.db, cue, stored))
             throw DatabaseException(mCtx.db->ErrorMessage(), int(mCtx.db->ErrorCode()));
         if (!stored) {
             const QString reason = kinds().Refusal();
-            if (mCues.Refused({sequence, id}) && !mRefusedCues.contains(cueKey(sequence, id)))
-                mRefusedCues.insert(cueKey(sequence, id), {reason, false});
+            if (mCues.Refused(cue) && !mRefusedCues.contains(cueKey(cue)))
+                mRefusedCues.insert(cueKey(cue), {reason, false});
             refusedWrite(QStringLiteral("Targets/Cue : InsertRecord Failed - ") + reason);
             return;
         }
@@ -1481,9 +1491,8 @@ std::optional<int64_t> EosCsvImport::saveCueRow(bool submaster)
                                 })
                        != KeptImportRows::Landed::Lost;
     // Cue data of a cue the file brings no row of stands as the file gives it.
-    const QString sequence = cueSequence(submaster, list);
-    if (mCuesBrought.contains(cueKey(sequence, s.mTargetID)))
-        mCues.DataRow({sequence, s.mTargetID}, saved, rowid.value_or(-1));
+    if (const std::optional<CueKey> cue = cueOfLevels(submaster))
+        mCues.DataRow(*cue, saved, rowid.value_or(-1));
     else
         mCues.DataRow(saved);
     if (!saved) {
@@ -1512,29 +1521,92 @@ bool EosCsvImport::leftOutWithChannel()
     if (s.mTargetType == 2 || !mCueRowsLeftOut.contains(key)) {
         mCueRowsLeftOut.insert(key);
         mRows.RowsRefused(1, refused.value());
+        // Cue data the file brought: cue rows that went in without it are
+        // not a file of cue rows only.
+        if (s.mTargetType <= 2)
+            mCues.DataLeftOut();
     }
     return true;
 }
 
-bool EosCsvImport::leftOutWithCue(bool submaster, const QString& mergeKey)
+std::optional<CueKey> EosCsvImport::cueOfLevels(bool submaster) const
 {
     const EosImportContext& s = mState;
     const QString sequence = cueSequence(submaster, submaster ? 65535 : s.mTargetListNumber);
-    if (!mCues.Refused({sequence, s.mTargetID}))
+    const auto parts = mCueParts.constFind(cueKey(sequence, s.mTargetID));
+    if (parts == mCueParts.constEnd())
+        return std::nullopt;
+    for (const QString& part : {s.mTargetPart, QString()})
+        if (parts->contains(part))
+            return CueKey(sequence, s.mTargetID, part);
+    // Every row of the cue came before its levels: whether the show took one is known.
+    for (const QString& part : *parts)
+        if (!mCues.Refused(CueKey(sequence, s.mTargetID, part)))
+            return CueKey(sequence, s.mTargetID, part);
+    return CueKey(sequence, s.mTargetID, parts->first());
+}
+
+bool EosCsvImport::leftOutWithCue(bool submaster, const QString& mergeKey)
+{
+    const std::optional<CueKey> of = cueOfLevels(submaster);
+    if (!of || !mCues.Refused(*of))
         return false;
-    RefusedCue& cue = mRefusedCues[cueKey(sequence, s.mTargetID)];
+    RefusedCue& cue = mRefusedCues[cueKey(*of)];
     if (!cue.told) {
         cue.told = true;
-        LogImportError(QStringLiteral("Levels/Cue : Cue data not stored, the show refused its cue - List: ") + sequence
-                       + QStringLiteral(" Cue: ") + s.mTargetID + QStringLiteral(" - ") + cue.reason);
+        LogImportError(QStringLiteral("Levels/Cue : Cue data not stored, the show refused its cue - List: ") + of->sequenceID
+                       + QStringLiteral(" Cue: ") + of->cueNumber
+                       + (of->part.isEmpty() ? QString() : QStringLiteral(" Part: ") + of->part) + QStringLiteral(" - ")
+                       + cue.reason);
     }
     // A row that comes again would have merged into the first.
     if (mergeKey.isEmpty() || !mCueRowsLeftOut.contains(mergeKey)) {
         if (!mergeKey.isEmpty())
             mCueRowsLeftOut.insert(mergeKey);
         mRows.RowsRefused(1, cue.reason);
+        mCues.DataLeftOut();
     }
     return true;
+}
+
+void EosCsvImport::rowsLeftOut(int64_t rows)
+{
+    mRows.RowsRefused(rows, mRows.RefusedRowsReason().isEmpty() ? kinds().Refusal() : mRows.RefusedRowsReason());
+}
+
+int64_t EosCsvImport::levelRowsOf(int64_t position)
+{
+    LevelsColumns c;
+    const bool submasters = mState.mImportSubmastersAsCues;
+    QString group;
+    QHash<QString, bool> cueRows;
+    int64_t rows = 0;
+    // The group keys as the LEVELS reader compares them; a line of another
+    // type neither ends nor changes a group.
+    auto data = [&](const QString& line) {
+        CSVSplitLine(line, QStringLiteral(","));
+        const int64_t type = LeadingDecimalWhole(CSVNthField(c.TARGET_TYPE));
+        if (type < 1 || type > 4)
+            return;
+        const int64_t channel = LeadingDecimalWhole(CSVNthField(c.CHANNEL));
+        QString key = QString::number(type) + QChar(0x1F) + QString::number(channel) + QChar(0x1F) + CSVNthField(c.TARGET_ID);
+        if (type == 1 || type == 3)
+            key += QChar(0x1F) + QString::number(LeadingDecimalWhole(CSVNthField(c.TARGET_LIST_NUMBER)));
+        if (type <= 2)
+            key += QChar(0x1F) + CSVNthField(c.TARGET_PART_NUMBER);
+        if (key == group)
+            return;
+        group = key;
+        if (channel < 1 || (type == 2 && !submasters))
+            return;
+        if (type == 1 && std::exchange(cueRows[key], true))
+            return;
+        ++rows;
+    };
+    readSection(
+        Section::Levels, position, [&](const QString& line) { return parseHeader(c, kLevelsFields, line, QString(), nullptr); },
+        data, false);
+    return rows;
 }
 
 void EosCsvImport::ReSaveCueLevels(int64_t rowid)

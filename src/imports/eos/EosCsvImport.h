@@ -50,9 +50,12 @@ namespace EOS_CONSOLE {
 //
 // CHANNELS, TARGETS and LEVELS share one commit, made after LEVELS: the new
 // patch, cue lists and cue data, and the removal of what they replace, are
-// stored together or not at all. A cue's data goes in only with its cue row:
-// the data of a cue whose row the show refused is left out, told once per
-// cue. The cue lists and their cue data go in together or stay out together:
+// stored together or not at all. A cue's data goes in only with its own cue
+// row, its list, cue number and Part: the data of a cue whose row the show
+// refused is left out, told once per cue and Part. The cue lists and their
+// cue data go in together or stay out together: cue rows that went in with
+// none of their data (refused, or left out with its cue or with its channel's
+// patch row) are taken back, and counted among the rows the show refused;
 // a failure that breaks the run off in TARGETS or LEVELS takes them back (the
 // patch CHANNELS read before them stays), and a commit of theirs the show
 // takes back ends the run with nothing of the file stored.
@@ -180,8 +183,9 @@ private:
     Scan analyse(SectionFound (&found)[kSectionCount], QString& damage);
     // Reads one section from its start marker to its end marker or the end of
     // the file; `header` parses the header line, `data` gets each data line.
+    // `tell`: whether the line that counts the header's fields is logged.
     SectionRead readSection(Section kind, int64_t position, const std::function<int64_t(const QString&)>& header,
-                            const std::function<void(const QString&)>& data);
+                            const std::function<void(const QString&)>& data, bool tell = true);
     bool readLine(QString& line);
 
     // Removes the table's rows that match, in a transaction of their own (a
@@ -243,16 +247,33 @@ private:
     void SaveShowControlLists();
     // The new row's rowid, none when the show refused it.
     std::optional<int64_t> saveCueRow(bool submaster);
+    // The cue row of the file the pending cue or submaster levels go with:
+    // the row of their own Part; else the cue's row of no Part (a file
+    // without a part column writes its cue rows with none and its levels
+    // with Part 1); else, levels of a Part the file brings no row of, any
+    // row of the cue the show took, so that they stand while one does.
+    // None for a cue the file brings no row of.
+    std::optional<CueKey> cueOfLevels(bool submaster) const;
     // Whether the pending level group is of a cue whose row the show refused:
-    // its data is left out with it, told once per cue, and counts among the
-    // file's rows the show refused (once per `mergeKey`, the key a repeated
-    // row merges by; each row when empty).
+    // its data is left out with it, told once per cue and Part, and counts
+    // among the file's rows the show refused and its cue data brought (once
+    // per `mergeKey`, the key a repeated row merges by; each row when empty).
     bool leftOutWithCue(bool submaster, const QString& mergeKey);
     // Whether the pending level group is of a channel whose patch rows the
     // show refused, all of them: without its fixture type its levels would
     // stand in a row with no slots, so they are left out, told once per
-    // channel and counted among the refused rows.
+    // channel and counted among the refused rows (and a cue's among the cue
+    // data the file brought).
     bool leftOutWithChannel();
+    // The rows LEVELS would have written, for a section skipped because the
+    // show took none of the file's patch: one per level group, a cue's
+    // repeated key merging into its first row, none for a channel below 1 or
+    // a submaster not imported as a cue. Read without a line of the log.
+    int64_t levelRowsOf(int64_t position);
+    // Rows of the file the show does not hold because of what it refused
+    // before (rows taken back or left out with them), counted with the
+    // refused ones under the last refusal's reason.
+    void rowsLeftOut(int64_t rows);
     void ReSaveCueLevels(int64_t rowid);
     int64_t dimmerSlot() const;
     void updateTrackedLevel(int64_t dimmer);
@@ -280,10 +301,11 @@ private:
     // patch the show took none of, taken back whole, so that the show keeps
     // its own cue lists and cue data rather than the file's cue lists without
     // theirs; the kinds of the rows it held then keep their old rows. The
-    // sections taken back are logged after `told`.
+    // sections taken back are logged after `told`, and the take-back answers
+    // how many of the file's rows went with them.
     void beginCueSpan();
     void endCueSpan();
-    void takeBackCueSpan(const QString& told = QStringLiteral("Import : Failure - not stored: "));
+    int64_t takeBackCueSpan(const QString& told = QStringLiteral("Import : Failure - not stored: "));
     // A line that tells rows the run added or changed (or the fixture types
     // of the rows it adds): it waits for the commit that stores them, the
     // unit's, an open section's, or that of the kept rows they joined, and
@@ -338,14 +360,16 @@ private:
     int64_t mCueSpanRows = 0;
     std::optional<QString> mCueSpanCommitError;
     // The file's cues in the cue span: each cue row and its cue data rows, so
-    // that a cue's data goes in only with its row (CueLedger). The cues the
-    // TARGETS rows bring, by the same key; a LEVELS cue none of them names
+    // that a cue's data goes in only with its row (CueLedger), keyed by list,
+    // cue number and Part. The Parts of the rows TARGETS brings of each list
+    // and cue number, in the file's order; a LEVELS cue none of them names
     // stands as the file gives it.
     CueLedger mCues;
-    QSet<QString> mCuesBrought;
-    // The cues whose row the show refused, each with the show's reason, and
-    // whether the line that tells its cue data left out was logged; the cue
-    // data rows left out, by the key a repeated row merges by.
+    QHash<QString, QStringList> mCueParts;
+    // The cues whose row the show refused (by list, cue number and Part),
+    // each with the show's reason, and whether the line that tells its cue
+    // data left out was logged; the cue data rows left out, by the key a
+    // repeated row merges by.
     struct RefusedCue {
         QString reason;
         bool told = false;

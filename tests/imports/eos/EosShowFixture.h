@@ -21,6 +21,15 @@ protected:
         host.format = 3;
         host.controlType = QStringLiteral("tracking");
     }
+    // Cue data rows that stand without their cue row: none of the same list,
+    // cue number and Part, nor the cue's row of no Part (a file without a
+    // part column gives its cue rows none and its levels Part 1).
+    int64_t Orphans()
+    {
+        return count("SELECT COUNT(*) FROM CueData d WHERE NOT EXISTS (SELECT 1 FROM CueList c WHERE "
+                     "c.SequenceID = d.SequenceID AND c.CueNumber = d.CueNumber AND (c.Part IS d.Part OR "
+                     "IFNULL(c.Part, '') = ''))");
+    }
     // The show's own cues 1 to `cues` of cue list 1, each with one cue data
     // row, named "old".
     void OldCues(int cues)
