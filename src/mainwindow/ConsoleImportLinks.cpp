@@ -100,7 +100,8 @@ QVariant importHog2CueList(windMain& window, const QVariantList& args)
     LogHandOver handOver{window, *ctx.log};
     try {
         Hog2CueListImporter importer(ctx, hog2Progress());
-        const auto outcome = importer.Import(path, args.value(1).toBool());
+        const auto outcome
+            = importer.Import(path, args.value(1).toBool(), args.value(2).value<modHog2Import::RefusedUserNumbers>());
         if (outcome == Hog2CueListImporter::Outcome::NoFile)
             return {};
         // No row went in: the show stays as it was, its console included.
@@ -158,6 +159,9 @@ QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
         }
     } close{dialog};
     hog2Progress() = &progress;
+    // The pairs whose row the show refused: the cue list import counts their
+    // channels' data as the file's, left out for that.
+    modHog2Import::RefusedUserNumbers refused;
     try {
         modHog2Import::LoadHog2UserNumbers(
             ctx, path, &progress,
@@ -167,8 +171,10 @@ QVariant importConsoleDataWholeHog2(windMain& window, const QVariantList& args)
             },
             [&] {
                 window.TakeImportLog(*ctx.log);
-                stored = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), window, {path, replacesSequence});
-            });
+                stored = MainWindowDialogs::Open(QStringLiteral("ImportHog2CueList"), window,
+                                                 {path, replacesSequence, QVariant::fromValue(refused)});
+            },
+            &refused);
     } catch (const IOException& e) {
         Prompts::instance().MsgBox(e.message());
         return false;

@@ -9,12 +9,14 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/CCueListImportOptions.h"
 #include "imports/DocContext.h"
+#include "imports/ReplacedKinds.h"
 #include "mainwindow/ConsoleImportLinks.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "platform/files/FolderItem.h"
 #include "platform/widgets/FwListBox.h"
 #include "platform/widgets/FwProgressBar.h"
 #include "platform/runtime/OrvException.h"
+#include "platform/text/FwText.h"
 #include "platform/widgets/RibbonCanvas.h"
 #include "presets/consoleviews/cntImportLog.h"
 #include "support/HeldRead.h"
@@ -337,6 +339,37 @@ TEST_F(ConsoleImportLinksTest, WholeHog2ReplacesASequenceWholeOrNotAtAllUnderAHe
         windImportLog::ImplicitInstance()->close();
         window->SetConsoleDataFormat(3);
     }
+}
+
+// A file of a fixture type new to the show, whose user number row the show
+// refuses, replacing its sequence: the user numbers' reading shows the
+// refusal, and the cue list import, told of it, counts that channel's cue
+// data as the file's. None of it stored, the old sequence stays rather than
+// giving way to cues without data.
+TEST_F(ConsoleImportLinksTest, WholeHog2KeepsTheOldSequenceWhenTheShowRefusedTheFilesUserNumbers)
+{
+    prompts.answerFile(file("12.txt", kShow));
+    confirmUserNumbers();
+    window->Menu_ImportConsoleDataWholeHog2();
+    windImportLog::ImplicitInstance()->close();
+    const QStringList before = table("CueList") + table("CueData");
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON Hog2UserNums BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    prompts.clear();
+    prompts.answerFile(file("12.txt", ",,,1,2\n,,,a,b\n,,,0,0\nSpot B\n,1,Intensity,50,60\n"));
+    prompts.answerDialog(Prompts::Button::Action);
+    confirmUserNumbers();
+    window->Menu_ImportConsoleDataWholeHog2();
+    sql("DROP TRIGGER refuse");
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{"Sequence '12' is already in the database. It will be replaced with this import.", "refused",
+                           ConsoleDataOps::NothingStoredText() + fw::EndOfLine()
+                               + ReplacedKinds::KeptKindsText({QStringLiteral("cue lists and cue data")}) + fw::EndOfLine()
+                               + "refused"}));
+    EXPECT_EQ(table("CueList") + table("CueData"), before);
+    EXPECT_TRUE(window->ImportLogText().contains("ERROR - Hog2UserNums InsertRecord Failed - Channel : 1 Type: Spot B - "
+                                                 "refused\n              Cue data rows left out with it: 2\n"))
+        << window->ImportLogText().toStdString();
+    windImportLog::ImplicitInstance()->close();
 }
 
 // The replaced sequence's rows go with the cue list import, after the user

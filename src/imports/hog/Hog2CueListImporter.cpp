@@ -80,8 +80,10 @@ QString Hog2CueListImporter::SequenceIDForFileName(const QString& displayName)
     return id;
 }
 
-Hog2CueListImporter::Outcome Hog2CueListImporter::Import(const QString& path, bool replacesSequence)
+Hog2CueListImporter::Outcome Hog2CueListImporter::Import(const QString& path, bool replacesSequence,
+                                                         const modHog2Import::RefusedUserNumbers& refusedUserNumbers)
 {
+    mRefusedUserNumbers = refusedUserNumbers;
     try {
         return run(path, replacesSequence);
     } catch (OrvException& e) {
@@ -330,6 +332,11 @@ void Hog2CueListImporter::storeChannel()
     const int64_t mappedChannel = modHog2Import::GetHog2Channel(mCtx, mCurrentChannel, mCurrentFixtureType);
     auto insert = mappedChannel >= 1 ? cueDataInsert(parameters) : nullptr;
     const QString prepareError = mCtx.db->ErrorMessage();
+    // A channel the user gave no show channel stores no data; one whose user
+    // number the show refused has its data left out for that refusal.
+    const QString userNumberRefusal
+        = mappedChannel < 1 ? mRefusedUserNumbers.Reason(mCurrentChannel, mCurrentFixtureType) : QString();
+    int64_t leftOut = 0;
     int64_t stored = 0;
     static const QString kNoText;
     for (qsizetype c = 0; c < mCueNumbers.size(); ++c) {
@@ -348,8 +355,13 @@ void Hog2CueListImporter::storeChannel()
             if (isDimmerName(mParameters[size_t(n - 1)].name))
                 dimmer = n;
         }
-        if (!hasData || mappedChannel < 1)
+        if (!hasData)
             continue;
+        if (mappedChannel < 1) {
+            if (!userNumberRefusal.isEmpty())
+                ++leftOut;
+            continue;
+        }
         double& level = mTrackedDimmerLevels[mappedChannel];
         if (dimmer >= 1 && !cell(dimmer).isEmpty())
             level = fw::Val(cell(dimmer));
@@ -370,16 +382,17 @@ void Hog2CueListImporter::storeChannel()
             b.Text(i++, mSequenceID);
             b.Double(i++, level);
         });
+        // Each column is its own cue, also where two name one cue number.
         if (mUnit)
-            mUnit->Cues().DataRow({mSequenceID, cueNumber}, ok, ok ? mCtx.db->LastRowID() : 0);
-        if (ok)
-            ++mStoredData[cueNumber];
+            mUnit->Cues().DataRow({mSequenceID, cueNumber, {}, c}, ok, ok ? mCtx.db->LastRowID() : 0);
         if (wroteRow(ok, insert != nullptr, prepareError,
                      QStringLiteral("CueData InsertRecord Failed - Channel : ") + number(mCurrentChannel) + QStringLiteral("(")
                          + number(mappedChannel) + QStringLiteral(") Cue : ") + cueNumber))
             ++stored;
         checkpoint();
     }
+    if (leftOut > 0)
+        leftOutWithUserNumber(leftOut, userNumberRefusal);
     mCtx.log->LogText(QStringLiteral("Channel : ") + number(mCurrentChannel) + QStringLiteral("(") + number(mappedChannel)
                           + QStringLiteral(") Type: ") + mCurrentFixtureType + QStringLiteral(" - Cues : ") + number(stored)
                           + QStringLiteral(" Parameters : ") + number(parameters),
@@ -392,6 +405,20 @@ void Hog2CueListImporter::storeChannel()
                               + QStringLiteral(" parameters will be stored for this channel/fixture."),
                           true);
     }
+}
+
+void Hog2CueListImporter::leftOutWithUserNumber(int64_t rows, const QString& reason)
+{
+    // Brought all the same: a file whose data all went so keeps the old
+    // sequence rather than standing as cues without data. The refusal itself
+    // was shown when the channels were read; here it is only counted.
+    if (mUnit)
+        mUnit->Cues().DataLeftOut(rows);
+    mCtx.log->LogText(QStringLiteral("ERROR - Hog2UserNums InsertRecord Failed - Channel : ") + number(mCurrentChannel)
+                          + QStringLiteral(" Type: ") + mCurrentFixtureType + QStringLiteral(" - ") + reason,
+                      true);
+    mCtx.log->LogText(QString(14, QLatin1Char(' ')) + QStringLiteral("Cue data rows left out with it: ") + number(rows), true);
+    mRows.RowsRefused(rows, reason);
 }
 
 void Hog2CueListImporter::storeCueList()
@@ -419,13 +446,16 @@ void Hog2CueListImporter::storeCueList()
         const QString reason = insert ? mCtx.db->ErrorMessage() : prepareError;
         if (wroteRow(ok, insert != nullptr, prepareError, QStringLiteral("CueList InsertRecord Failed - Cue : ") + cueNumber))
             ++stored;
-        if (ok)
-            mStoredCues.insert(cueNumber);
-        // A refused cue takes out the data written for it, unless its cue
-        // went in under another column of the file.
-        const int64_t leftOut = ok || mStoredCues.contains(cueNumber) ? 0 : mStoredData.take(cueNumber);
-        if (mUnit && !mUnit->Cues().CueRow(*mCtx.db, {mSequenceID, cueNumber}, ok) && mDataLeftBehind.isEmpty())
-            mDataLeftBehind = mCtx.db->ErrorMessage();
+        // A refused cue takes out the data written for its own column, and
+        // only that: a column of the same cue number keeps its data with its row.
+        int64_t leftOut = 0;
+        if (mUnit) {
+            CueLedger& cues = mUnit->Cues();
+            const int64_t takenOut = cues.DataTakenOut();
+            if (!cues.CueRow(*mCtx.db, {mSequenceID, cueNumber, {}, i}, ok) && mDataLeftBehind.isEmpty())
+                mDataLeftBehind = mCtx.db->ErrorMessage();
+            leftOut = cues.DataTakenOut() - takenOut;
+        }
         if (leftOut > 0) {
             mCtx.log->LogText(
                 QString(14, QLatin1Char(' ')) + QStringLiteral("Cue data rows left out with it: ") + number(leftOut), true);

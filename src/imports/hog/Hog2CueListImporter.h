@@ -1,9 +1,8 @@
 #pragma once
 
 #include "imports/KeptImportRows.h"
+#include "imports/hog/modHog2Import.h"
 
-#include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -30,7 +29,8 @@ class SQLitePreparedStatement;
 // replaces (when the user agreed to replace it) and every row of the file are
 // one unit (CueRowsUnit), committed once at the end. A cue's data stands only
 // with its cue row: a cue row the show refuses takes out the cue's data
-// written before it. A row the show refuses is logged with the show's reason
+// written before it. Each cue column is its own cue, also where two columns
+// name one cue number. A row the show refuses is logged with the show's reason
 // and the import goes on; the first one is also shown in a message box with
 // the database's message, and the rest are counted into the run's one box at
 // its end, so a show refusing every row asks for two clicks, not thousands,
@@ -56,8 +56,11 @@ public:
 
     // Imports the file, first removing the CueList and CueData rows of its
     // sequence when `replacesSequence`. Stored: the file name is recorded in
-    // ProductionInfo; the caller rebuilds tracking.
-    Outcome Import(const QString& path, bool replacesSequence = false);
+    // ProductionInfo; the caller rebuilds tracking. `refusedUserNumbers`: the
+    // pairs whose user number row the show refused when the file's channels
+    // were read; their channels' cue data is the file's, left out for it.
+    Outcome Import(const QString& path, bool replacesSequence = false,
+                   const modHog2Import::RefusedUserNumbers& refusedUserNumbers = {});
 
     // "Show.TXT" -> "Show": the first ".TXT" (any case) removed.
     static QString SequenceIDForFileName(const QString& displayName);
@@ -69,6 +72,9 @@ private:
     };
 
     Outcome run(const QString& path, bool replacesSequence);
+    // The cue data rows of the channel being stored that its refused user
+    // number row left out: counted as the file's, logged and told.
+    void leftOutWithUserNumber(int64_t rows, const QString& reason);
     void readLines(const QStringList& lines);
     void dataRow(const QStringList& fields);
     void takeOver(const QString& channelText);
@@ -111,15 +117,11 @@ private:
     int64_t mParameterCount = 0;
     std::vector<Parameter> mParameters; // parameter n at index n - 1, at most kMaxParameters
     std::unordered_map<int64_t, double> mTrackedDimmerLevels;
+    modHog2Import::RefusedUserNumbers mRefusedUserNumbers;
     KeptImportRows mRows;
     CueRowsUnit* mUnit = nullptr; // while the file's rows are written
     bool mWroteRow = false;       // a row of the file the database took
     bool mToldRefusal = false;    // the run's first refused row was shown
-    // The cue data rows stored for each cue number, and the cue numbers whose
-    // cue row went in: a refused cue row takes out the data of a cue whose row
-    // did not go in under another column of the file.
-    QHash<QString, int64_t> mStoredData;
-    QSet<QString> mStoredCues;
     // The reason the show would not take out the data of a refused cue row:
     // that data would stand without its cue, so the file is taken back.
     QString mDataLeftBehind;

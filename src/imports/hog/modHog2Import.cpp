@@ -24,7 +24,22 @@ bool IsWholeNumber(const QString& text)
     return number.match(text).hasMatch();
 }
 
-bool AddHog2UserNumber(DocContext& ctx, int64_t typeChannel, const QString& fixtureType)
+QString RefusedUserNumbers::key(int64_t typeChannel, const QString& fixtureType)
+{
+    return QString::number(typeChannel) + QChar(0) + fixtureType;
+}
+
+void RefusedUserNumbers::Add(int64_t typeChannel, const QString& fixtureType, const QString& reason)
+{
+    mReasons.insert(key(typeChannel, fixtureType), reason);
+}
+
+QString RefusedUserNumbers::Reason(int64_t typeChannel, const QString& fixtureType) const
+{
+    return mReasons.value(key(typeChannel, fixtureType));
+}
+
+bool AddHog2UserNumber(DocContext& ctx, int64_t typeChannel, const QString& fixtureType, QString* reason)
 {
     const QString sql = QStringLiteral("SELECT 1 FROM Hog2UserNums WHERE TypeChanNum = ? AND FixtureType = ? LIMIT 1");
     auto find = ctx.db->Prepare(sql);
@@ -38,7 +53,10 @@ bool AddHog2UserNumber(DocContext& ctx, int64_t typeChannel, const QString& fixt
         QStringLiteral("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType, IsNew) VALUES (0, ?, ?, 1)"));
     if (insert && insert->SQLExecute({qint64(typeChannel), fixtureType}))
         return true;
-    Prompts::instance().MsgBox(ctx.db->ErrorMessage());
+    const QString message = ctx.db->ErrorMessage();
+    if (reason)
+        *reason = message;
+    Prompts::instance().MsgBox(message);
     return false;
 }
 
@@ -63,7 +81,8 @@ void LogFileStart(DocContext& ctx, const QString& path)
 }
 
 Outcome LoadHog2UserNumbers(DocContext& ctx, const QString& path, IImportProgress* progress,
-                            const std::function<bool(DocContext&)>& runDialog, const std::function<void()>& runCueImport)
+                            const std::function<bool(DocContext&)>& runDialog, const std::function<void()>& runCueImport,
+                            RefusedUserNumbers* refused)
 {
     if (!ctx.db)
         throw NilObjectException(QStringLiteral("The show document holds no database connection"));
@@ -83,7 +102,9 @@ Outcome LoadHog2UserNumbers(DocContext& ctx, const QString& path, IImportProgres
     int64_t lineNumber = 0;
     auto add = [&](int64_t number) {
         show.SetLine2(QStringLiteral("Channel : ") + QString::number(number));
-        AddHog2UserNumber(ctx, number, fixtureType);
+        QString reason;
+        if (!AddHog2UserNumber(ctx, number, fixtureType, &reason) && refused)
+            refused->Add(number, fixtureType, reason);
     };
     while (reader.ReadLine(line)) {
         show.SetValue(++lineNumber);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,21 @@ enum class Outcome {
     Confirmed,  // Done: the cue import ran
 };
 
+// The pairs of a file whose Hog2UserNums row the show refused while the
+// file's channels were read, each with the show's reason. Their channels have
+// no show channel, so the cue import leaves their cue data out: for the
+// show's refusal, not because the user gave them none.
+class RefusedUserNumbers {
+public:
+    void Add(int64_t typeChannel, const QString& fixtureType, const QString& reason);
+    // The show's reason; empty when it did not refuse the pair's row.
+    QString Reason(int64_t typeChannel, const QString& fixtureType) const;
+
+private:
+    static QString key(int64_t typeChannel, const QString& fixtureType);
+    QHash<QString, QString> mReasons;
+};
+
 // An optional sign, digits, and an optional point with digits: "12", "-3",
 // "12.7". Neither "1e3" nor " 12" nor "" is one.
 bool IsWholeNumber(const QString& text);
@@ -28,13 +44,15 @@ void LogFileStart(DocContext& ctx, const QString& path);
 // Reads the cue list file's fixture types and channel numbers into
 // Hog2UserNums (the missing pairs only, each inserted on its own), lets
 // `runDialog` have the user number them, and on Done runs `runCueImport`. An
-// unreadable file raises IOException.
+// unreadable file raises IOException. `refused`, when given, holds the pairs
+// whose row the show refused before `runCueImport` runs.
 Outcome LoadHog2UserNumbers(DocContext& ctx, const QString& path, IImportProgress* progress,
-                            const std::function<bool(DocContext&)>& runDialog, const std::function<void()>& runCueImport);
+                            const std::function<bool(DocContext&)>& runDialog, const std::function<void()>& runCueImport,
+                            RefusedUserNumbers* refused = nullptr);
 // Adds the pair with user number 0, marked new, when the table lacks it; an
 // insert the show refuses shows the database's message in a message box and
-// answers false.
-bool AddHog2UserNumber(DocContext& ctx, int64_t typeChannel, const QString& fixtureType);
+// answers false, the message in `reason` when given.
+bool AddHog2UserNumber(DocContext& ctx, int64_t typeChannel, const QString& fixtureType, QString* reason = nullptr);
 // The show channel the user gave the pair; 0 for none, or when the query fails.
 int64_t GetHog2Channel(DocContext& ctx, int64_t typeChannel, const QString& fixtureType);
 

@@ -1,9 +1,11 @@
 #include "../ShowFixture.h"
 
 #include "imports/ConsoleDataOps.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/ImportRunEnd.h"
 #include "imports/ReplacedKinds.h"
 #include "imports/hog/Hog2CueListImporter.h"
+#include "imports/hog/modHog2Import.h"
 #include "platform/text/FwText.h"
 #include "support/FullDisk.h"
 
@@ -57,7 +59,8 @@ QString keptBox(const QString& reason)
 
 QString notAllBox(int64_t rows) { return ImportRunEnd::NotAllStoredText(rows, true) + fw::EndOfLine() + "refused"; }
 
-class Hog2RefusedCues : public ImportShowFileTest, public ::testing::WithParamInterface<Case> {
+// The show's user numbers for channels 1 to 5 and its sequence Main of two cues.
+class Hog2Sequence : public ImportShowFileTest {
 protected:
     void SetUp() override
     {
@@ -75,6 +78,8 @@ protected:
                + rows("SELECT 'D', SequenceID, CueNumber, Channel FROM CueData ORDER BY rowid");
     }
 };
+
+class Hog2RefusedCues : public Hog2Sequence, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(Hog2RefusedCues, ACuesDataStandsOnlyWithItsCueAndTwoBoxesTellTheRun)
 {
@@ -155,5 +160,113 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, Hog2RefusedCues, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A file that names cue 2 in two columns (b and c), replacing the show's
+// sequence of that name: each column is its own cue, its data goes out with
+// its own row when the show refuses it and stays with it when the show takes
+// it. Then, a channel whose user number row the show refused while the
+// channels were read: its data is the file's, left out for that refusal, so
+// a file that stores no data keeps the old sequence.
+struct RoadCase {
+    const char* name;
+    const char* trigger;    // CREATE TRIGGER refuse ...
+    QByteArray channels;    // the file's rows after its header
+    QStringList cueRows;    // 'L', cue, name / 'D', cue, channel, value; empty: the old sequence kept
+    QStringList boxes;      // the first refusal's, then the run's
+    QStringList errorLines; // the log's error lines after the file's own two
+};
+
+void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
+
+const QByteArray kTwoChannels = "Wash A\n,1,Intensity,10,20,30\n,2,Intensity,40,50,60\n";
+
+class Hog2CueTwice : public Hog2Sequence, public ::testing::WithParamInterface<RoadCase> {};
+
+TEST_P(Hog2CueTwice, EachColumnsDataGoesWithItsOwnCueRow)
+{
+    const RoadCase& c = GetParam();
+    const QStringList before = cueRows();
+    const QString path = writeFile(QStringLiteral("Main.txt"), ",,,1,2,2\n,,,a,b,c\n,,,0,0,0\n" + c.channels);
+    sql(QStringLiteral("CREATE TRIGGER refuse ") + QLatin1String(c.trigger));
+    // The window's road: the user numbers read, Done, then the cue list import
+    // told which pairs the show refused.
+    modHog2Import::RefusedUserNumbers refused;
+    Outcome outcome = Outcome::NoFile;
+    modHog2Import::LoadHog2UserNumbers(
+        ctx, path, nullptr, [](DocContext&) { return true; },
+        [&] {
+            Hog2CueListImporter importer(ctx);
+            outcome = importer.Import(path, true, refused);
+        },
+        &refused);
+    sql("DROP TRIGGER refuse");
+    const QString log = ctx.log->Text();
+    EXPECT_EQ(outcome, c.cueRows.isEmpty() ? Outcome::NotStored : Outcome::Stored) << log.toStdString();
+    EXPECT_EQ(show->TransactionDepth(), 0);
+    EXPECT_EQ(prompts.messages(), c.boxes) << prompts.messages().join(" // ").toStdString() << log.toStdString();
+    const QStringList after = rows("SELECT 'L', CueNumber, Name FROM CueList WHERE SequenceID = 'Main' ORDER BY rowid")
+                              + rows("SELECT 'D', CueNumber, Channel, ParameterValue1 FROM CueData WHERE SequenceID = "
+                                     "'Main' ORDER BY rowid");
+    if (c.cueRows.isEmpty())
+        EXPECT_EQ(cueRows(), before);
+    else
+        EXPECT_EQ(after, c.cueRows) << after.join(" // ").toStdString();
+    // No cue data without its cue (the file gives no parts: both are empty).
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueData d WHERE NOT EXISTS (SELECT 1 FROM CueList l WHERE l.SequenceID = "
+                    "d.SequenceID AND l.CueNumber = d.CueNumber AND IFNULL(l.Part, '') = IFNULL(d.Part, ''))"),
+              0);
+    QStringList errors;
+    for (const QString& line : log.split(QLatin1Char('\n')).mid(2))
+        if (line.startsWith(QLatin1String("ERROR - ")) || line.startsWith(QLatin1String("      ")))
+            errors << line;
+    EXPECT_EQ(errors, c.errorLines) << errors.join(" // ").toStdString();
+}
+
+const QString kRefusedB = "ERROR - CueList InsertRecord Failed - Cue : 2 - refused";
+const QString kTwoLeftOut = "              Cue data rows left out with it: 2";
+
+const RoadCase kRoadCases[] = {
+    // Before, the stored cue 2 (c) lost its data with b's: 6 data rows → 2,
+    // and "refused 5".
+    {"TheFirstColumnRefused",
+     "BEFORE INSERT ON CueList WHEN NEW.CueNumber = '2' AND NEW.Name = 'b' BEGIN SELECT RAISE(ABORT, 'refused'); END",
+     kTwoChannels,
+     {"L|1|a", "L|2|c", "D|1|21|10", "D|2|21|30", "D|1|22|40", "D|2|22|60"},
+     {"refused", notAllBox(3)},
+     {kRefusedB, kTwoLeftOut, "ERROR - " + ImportRunEnd::NotAllStoredText(3, true)}},
+    {"TheSecondColumnRefused",
+     "BEFORE INSERT ON CueList WHEN NEW.CueNumber = '2' AND NEW.Name = 'c' BEGIN SELECT RAISE(ABORT, 'refused'); END",
+     kTwoChannels,
+     {"L|1|a", "L|2|b", "D|1|21|10", "D|2|21|20", "D|1|22|40", "D|2|22|50"},
+     {"refused", notAllBox(3)},
+     {kRefusedB, kTwoLeftOut, "ERROR - " + ImportRunEnd::NotAllStoredText(3, true)}},
+    {"BothColumnsRefused",
+     "BEFORE INSERT ON CueList WHEN NEW.CueNumber = '2' BEGIN SELECT RAISE(ABORT, 'refused'); END",
+     kTwoChannels,
+     {"L|1|a", "D|1|21|10", "D|1|22|40"},
+     {"refused", notAllBox(6)},
+     {kRefusedB, kTwoLeftOut, kRefusedB, kTwoLeftOut, "ERROR - " + ImportRunEnd::NotAllStoredText(6, true)}},
+    // Spot B 1 is new to the show, which refuses its user number row; the
+    // loader's box tells that, the run's end box counts its three data rows.
+    {"ANewChannelsUserNumberRefused",
+     "BEFORE INSERT ON Hog2UserNums BEGIN SELECT RAISE(ABORT, 'refused'); END",
+     kTwoChannels + "Spot B\n,1,Intensity,70,80,90\n",
+     {"L|1|a", "L|2|b", "L|2|c", "D|1|21|10", "D|2|21|20", "D|2|21|30", "D|1|22|40", "D|2|22|50", "D|2|22|60"},
+     {"refused", notAllBox(3)},
+     {"ERROR - Hog2UserNums InsertRecord Failed - Channel : 1 Type: Spot B - refused",
+      "              Cue data rows left out with it: 3", "ERROR - " + ImportRunEnd::NotAllStoredText(3, true)}},
+    // Before, the file's cues replaced the old sequence with none of their data.
+    {"EveryChannelsUserNumberRefused",
+     "BEFORE INSERT ON Hog2UserNums BEGIN SELECT RAISE(ABORT, 'refused'); END",
+     "Spot B\n,1,Intensity,70,80,90\n",
+     {},
+     {"refused", keptBox("refused")},
+     {"ERROR - Hog2UserNums InsertRecord Failed - Channel : 1 Type: Spot B - refused",
+      "              Cue data rows left out with it: 3", "ERROR - " + CueRowsUnit::TakenBackText(),
+      "ERROR - " + ReplacedKinds::KeptKindsText({QStringLiteral("cue lists and cue data")})}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Hog2CueTwice, ::testing::ValuesIn(kRoadCases),
+                         [](const ::testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.name); });
 
 } // namespace
