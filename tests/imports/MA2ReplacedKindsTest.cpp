@@ -3,7 +3,6 @@
 #include "ConsoleHoldingHost.h"
 #include "ReadAfterFirstCommit.h"
 #include "imports/ConsoleDataOps.h"
-#include "imports/ImportRunEnd.h"
 #include "imports/ReplacedKinds.h"
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
 #include "presets/data/PresetLastImport.h"
@@ -30,8 +29,6 @@ struct KindCase {
     const char* refusedTable;
     // The tables that keep their rows when the show takes none of the file's.
     std::vector<const char*> keptTables;
-    // The file's rows the show refuses.
-    int refusedRows;
 };
 
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
@@ -44,8 +41,7 @@ const std::vector<KindCase>& kindCases()
          "groups.xml",
          "<Group index=\"0\" name=\"New A\"/><Group index=\"1\" name=\"New B\"/>",
          "Groups",
-         {"Groups"},
-         2},
+         {"Groups"}},
         // The snapshot of the type's presets goes with their removal.
         {"Presets",
          "presets",
@@ -53,8 +49,7 @@ const std::vector<KindCase>& kindCases()
          "<Preset index=\"0\" name=\"Full\" preset_mode=\"Universal\"><Values><Attributes><PresetValue Value=\"100\">"
          "<Attribute name=\"DIM\"/></PresetValue></Attributes></Values></Preset>",
          "PresetData",
-         {"PresetData", "PresetData_LastImport"},
-         1},
+         {"PresetData", "PresetData_LastImport"}},
         {"Patch",
          "patch",
          "my_patch.xml",
@@ -62,33 +57,24 @@ const std::vector<KindCase>& kindCases()
          "index=\"0\"><Patch><Address>1</Address></Patch></SubFixture></Fixture><Fixture index=\"1\" name=\"Spot 2\" "
          "fixture_id=\"2\"/></Layer></Layers>",
          "Patch",
-         {"Patch"},
-         2},
+         {"Patch"}},
         // Each type replaces the stored one of its index, with the delete taken back when its save is refused.
         {"FixtureTypes",
          "fixture types",
          "fixture_type_1.xml",
          "<FixtureType index=\"0\" name=\"Spot\" mode=\"M1\"/><FixtureType index=\"1\" name=\"Wash\" mode=\"M2\"/>",
          "FixtureTypes",
-         {"FixtureTypes"},
-         2},
-        // The lines and data follow their effects out: only the effect is refused.
+         {"FixtureTypes"}},
+        // The lines and data follow their effects out.
         {"Effects",
          "effects",
          "effects.xml",
          "<Effect index=\"2\" name=\"Circle\"><Effectline index=\"0\"><Fixtures><Fixture>12</Fixture></Fixtures>"
          "</Effectline><EFFECTDATA fixture=\"0:101\" line=\"0\"/></Effect>",
          "MA2_Effect",
-         {"MA2_Effect", "MA2_EffectLine", "MA2_EffectData"},
-         1},
-        {"Forms", "forms", "forms.xml", "<Form index=\"0\" name=\"Sin\"/>", "MA2_Form", {"MA2_Form"}, 1},
-        {"Timecode",
-         "timecode lists",
-         "timecode.xml",
-         "<Timecode index=\"2\" name=\"Song\"/>",
-         "TimecodeList",
-         {"TimecodeList"},
-         1},
+         {"MA2_Effect", "MA2_EffectLine", "MA2_EffectData"}},
+        {"Forms", "forms", "forms.xml", "<Form index=\"0\" name=\"Sin\"/>", "MA2_Form", {"MA2_Form"}},
+        {"Timecode", "timecode lists", "timecode.xml", "<Timecode index=\"2\" name=\"Song\"/>", "TimecodeList", {"TimecodeList"}},
     };
     return all;
 }
@@ -177,8 +163,9 @@ TEST_P(MA2ReplacedKinds, AKindTheShowTakesNoneOfKeepsItsOldRowsAndIsToldOnceAtTh
         EXPECT_EQ(rows("SELECT GroupName FROM Groups ORDER BY GroupName"), (QStringList{"New A", "New B"}));
     }
     EXPECT_EQ(rows("SELECT ConsoleDataFormat || '|' || ConsoleDataControlType FROM VersionInfo"), QStringList{"4|tracking"});
-    const ImportRunEnd told{c.refusedRows, {QLatin1String(c.kind)}, {}, QStringLiteral("refused")};
-    EXPECT_EQ(prompts.messages(), QStringList{told.Message()}) << log.toStdString();
+    // The box of the two files names the one of which nothing is stored, as its log says.
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Nothing of %1 is stored.\nrefused").arg(QLatin1String(c.fileName))})
+        << log.toStdString();
     EXPECT_EQ(log.split('\n').filter(nothingLine).size(), 1) << log.toStdString();
     // Only the other file's removal is named, where its conflict step asked for it.
     const QString otherConflict = groups ? QStringLiteral("Import Forms conflict - Deleting Forms Data")
@@ -206,7 +193,9 @@ TEST_F(MA2ReplacedKindsRun, ARunOfWhichEveryKindIsRefusedLeavesTheShowAsItWasInO
     const QStringList before = snapshot();
     const QString log = run(files);
     EXPECT_EQ(snapshot(), before) << log.toStdString();
-    EXPECT_EQ(prompts.messages(), QStringList{ConsoleDataOps::NothingStoredMessage(QStringLiteral("refused"))});
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Nothing of these files is stored: groups.xml, orv_presets_dimmer_1.xml, my_patch.xml, "
+                          "fixture_type_1.xml, effects.xml, forms.xml and timecode.xml.\nrefused"});
 }
 
 // A read begun just after the first commit that stores rows of the run, and
@@ -234,9 +223,11 @@ TEST_F(MA2ReplacedKindsRun, ARunReadFromItsFirstCommitOnKeepsTheLaterKindsInOneB
     for (const char* name : {"Groups", "PresetData", "PresetData_LastImport", "MA2_Form"})
         after << table(name);
     EXPECT_EQ(after, kept) << log.toStdString();
-    // The rows of the commits refused to the end are counted in the box.
-    const ImportRunEnd told{4, {"groups", "presets", "forms"}, {}, QStringLiteral("database is locked")};
-    EXPECT_EQ(prompts.messages(), QStringList{told.Message()}) << log.toStdString();
+    // The files whose commits were refused to the end are named in the box.
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Nothing of these files is stored: groups.xml, orv_presets_dimmer_1.xml and forms.xml.\n"
+                          "database is locked"})
+        << log.toStdString();
     EXPECT_TRUE(log.contains(QLatin1String("Nothing of this file is stored from the groups on."))) << log.toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include "imports/ConsoleDataOps.h"
 #include "imports/CueRowsUnit.h"
 #include "imports/ImportRunEnd.h"
+#include "imports/ReplacedKinds.h"
 #include "imports/ma2/dlogConsoleImportProgressMA2.h"
 #include "presets/data/PresetLastImport.h"
 #include "support/FullDisk.h"
@@ -113,7 +114,8 @@ struct TriggerCase {
 // The show holds the sequences (1) Main and (2) Other; two files bring both anew.
 TEST_F(MA2RowsTogether, ACuesDataStandsOnlyWithItsCueRowAndAReplaceTheShowTakesNoneOfKeepsTheOldSequence)
 {
-    const QString nothing = ConsoleDataOps::NothingStoredMessage(kRefused);
+    // The run's box names the file each sentence is of.
+    const QString nothingOfEither = QStringLiteral("Nothing of these files is stored: main.xml and other.xml.\nrefused");
     // A removal is named only where it went in.
     const QString mainRemoved = QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) (1) Main");
     const QString otherRemoved = QStringLiteral("Import Sequence conflict - Deleting sequence (CueList) (2) Other");
@@ -123,7 +125,7 @@ TEST_F(MA2RowsTogether, ACuesDataStandsOnlyWithItsCueRowAndAReplaceTheShowTakesN
          "CueList",
          "",
          old,
-         nothing,
+         nothingOfEither,
          {kNothingLine, "Cue List Save Object Error: refused"},
          {mainRemoved}},
         {"every cue row of one sequence refused",
@@ -131,20 +133,21 @@ TEST_F(MA2RowsTogether, ACuesDataStandsOnlyWithItsCueRowAndAReplaceTheShowTakesN
          "NEW.SequenceID = '(2) Other'",
          {"L|(1) Main|1", "L|(1) Main|2", "L|(2) Other|9", "D|(1) Main|1|1", "D|(1) Main|1|2", "D|(1) Main|2|3", "D|(1) Main|2|4",
           "D|(2) Other|9|98"},
-         ImportRunEnd{1, {"cue lists and cue data"}, {}, kRefused}.Message(),
+         QStringLiteral("Nothing of other.xml is stored.\nrefused"),
          {kNothingLine, "Channel Cues Added : 4", mainRemoved},
          {otherRemoved}},
         {"one cue row refused",
          "CueList",
          "NEW.SequenceID = '(1) Main' AND NEW.CueNumber = '2'",
          {"L|(1) Main|1", "L|(2) Other|1", "D|(1) Main|1|1", "D|(1) Main|1|2", "D|(2) Other|1|5", "D|(2) Other|1|6"},
-         ImportRunEnd{1, {}, {}, kRefused}.Message(),
-         {"Cues Added : 1", "Channel Cues Added : 2", QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1, false)}},
+         // The cue's row, and its two data rows left out with it.
+         QStringLiteral("Not all of main.xml is stored: the show refused 3 of its rows.\nrefused"),
+         {"Cues Added : 1", "Channel Cues Added : 2", QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(3, false)}},
         {"every cue data row refused",
          "CueData",
          "",
          old,
-         nothing,
+         nothingOfEither,
          {kNothingLine, QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText()},
          {mainRemoved, otherRemoved}},
         {"one cue data row refused",
@@ -152,8 +155,17 @@ TEST_F(MA2RowsTogether, ACuesDataStandsOnlyWithItsCueRowAndAReplaceTheShowTakesN
          "NEW.Channel = 3",
          {"L|(1) Main|1", "L|(1) Main|2", "L|(2) Other|1", "D|(1) Main|1|1", "D|(1) Main|1|2", "D|(1) Main|2|4",
           "D|(2) Other|1|5", "D|(2) Other|1|6"},
-         ImportRunEnd{1, {}, {}, kRefused}.Message(),
+         QStringLiteral("Not all of main.xml is stored: the show refused 1 of its rows.\nrefused"),
          {"Channel Cues Added : 3"}},
+        {"a cue data row of each file refused",
+         "CueData",
+         "NEW.Channel IN (1, 5)",
+         {"L|(1) Main|1", "L|(1) Main|2", "L|(2) Other|1", "D|(1) Main|1|2", "D|(1) Main|2|3", "D|(1) Main|2|4",
+          "D|(2) Other|1|6"},
+         QStringLiteral("Not all of these files are stored: the show refused 2 of their rows, 1 of main.xml and 1 of "
+                        "other.xml.\nrefused"),
+         {"Channel Cues Added : 3", "Channel Cues Added : 1",
+          QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(1, false)}},
     };
     const QStringList files{writeFile("main.xml", ma2File(sequence(0, "Main", {{1, {1, 2}}, {2, {3, 4}}}))),
                             writeFile("other.xml", ma2File(sequence(1, "Other", {{1, {5, 6}}})))};
@@ -177,10 +189,104 @@ TEST_F(MA2RowsTogether, ACuesDataStandsOnlyWithItsCueRowAndAReplaceTheShowTakesN
     }
 }
 
+// A cue element of a sequence: its number, its parts' names by index, and
+// its dimmer data as (part, channel).
+struct CueElement {
+    int number;
+    QStringList partNames;
+    std::vector<std::pair<int, int>> data;
+};
+
+QString cueElements(const std::vector<CueElement>& cues)
+{
+    QString body = QStringLiteral("<Sequ index=\"0\" name=\"Main\">");
+    int index = 0;
+    for (const CueElement& cue : cues) {
+        body += QStringLiteral("<Cue index=\"%1\"><Number number=\"%2\" sub_number=\"0\"/>").arg(++index).arg(cue.number);
+        for (int part = 0; part < cue.partNames.size(); ++part)
+            body += QStringLiteral("<CuePart index=\"%1\" name=\"%2\"/>").arg(part).arg(cue.partNames[part]);
+        body += QStringLiteral("<CueDatas>");
+        for (const auto& [part, channel] : cue.data)
+            body += QStringLiteral("<CueData value_multipart_index=\"%1\"><Channel fixture_id=\"0\" channel_id=\"%2\" "
+                                   "attribute_name=\"DIM\"/><Value>50</Value></CueData>")
+                        .arg(part)
+                        .arg(channel);
+        body += QStringLiteral("</CueDatas></Cue>");
+    }
+    return body + QStringLiteral("</Sequ>");
+}
+
+// A cue's data goes in only with its own row: the row of its Part (cue 2 in
+// parts 0 and 1, each with data of its own), and of its own entry where the
+// file gives one cue number twice (cue 3, parts named b and c). A refused row
+// takes out only its own data, and the box counts both. A file whose only cue
+// with data is refused keeps the old sequence: its data left out is still
+// data the file brought, so the cue row without data does not replace it.
+TEST_F(MA2RowsTogether, ACuesDataGoesWithTheRowOfItsOwnPartAndItsOwnEntry)
+{
+    const QString parts = writeFile(
+        "parts.xml",
+        ma2File(cueElements(
+            {{1, {"a"}, {{0, 1}}}, {2, {"p0", "p1"}, {{0, 1}, {1, 2}}}, {3, {"b"}, {{0, 5}}}, {3, {"c"}, {{0, 6}}}})));
+    const QString onlyDataRefused = writeFile("only.xml", ma2File(cueElements({{1, {"a"}, {}}, {2, {"b"}, {{0, 3}}}})));
+    const QStringList old{"L|9|0|old", "D|9|0|99"};
+    const QStringList all{"L|1|0|a", "L|2|0|p0", "L|2|1|p1", "L|3|0|b", "L|3|0|c",
+                          "D|1|0|1", "D|2|0|1",  "D|2|1|2",  "D|3|0|5", "D|3|0|6"};
+    struct Case {
+        const char* name;
+        QString file;
+        const char* when; // of the trigger on CueList; empty: none
+        QStringList holds;
+        QStringList boxes;
+    };
+    const auto without = [&all](const QStringList& out) {
+        QStringList held = all;
+        for (const QString& row : out)
+            held.removeOne(row);
+        return held;
+    };
+    const QString one = QStringLiteral("Not all of this file is stored: the show refused 2 of its rows.\nrefused");
+    const std::vector<Case> cases{
+        {"a plain import", parts, "", all, {}},
+        {"a plain import again", parts, "", all, {}},
+        {"a refused part", parts, "NEW.Part = '1'", without({"L|2|1|p1", "D|2|1|2"}), {one}},
+        {"the first entry of a cue number twice refused", parts, "NEW.Name = 'b'", without({"L|3|0|b", "D|3|0|5"}), {one}},
+        {"the second entry refused", parts, "NEW.Name = 'c'", without({"L|3|0|c", "D|3|0|6"}), {one}},
+        {"the only cue with data refused",
+         onlyDataRefused,
+         "NEW.Name = 'b'",
+         old,
+         {ConsoleDataOps::NothingStoredMessage(kRefused)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QLatin1String(c.name) != QLatin1String("a plain import again")) {
+            sql("DELETE FROM CueList");
+            sql("DELETE FROM CueData");
+            sql("INSERT INTO CueList (UUID, SequenceID, CueNumber, Part, Name) VALUES ('old', '(1) Main', '9', '0', 'old')");
+            sql("INSERT INTO CueData (UUID, SequenceID, CueNumber, Part, Channel) VALUES ('D1', '(1) Main', '9', '0', 99)");
+        }
+        if (*c.when)
+            refuseInserts(QStringLiteral("CueList"), QLatin1String(c.when));
+        const QString log = run({c.file});
+        if (*c.when)
+            sql("DROP TRIGGER refuse");
+        EXPECT_EQ(rows("SELECT 'L', CueNumber, Part, Name FROM CueList ORDER BY CueNumber, Part, rowid")
+                      + rows("SELECT 'D', CueNumber, Part, Channel FROM CueData ORDER BY CueNumber, Part, Channel"),
+                  c.holds)
+            << log.toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueData d WHERE NOT EXISTS (SELECT 1 FROM CueList l WHERE "
+                        "l.SequenceID = d.SequenceID AND l.CueNumber = d.CueNumber AND l.Part = d.Part)"),
+                  0);
+        EXPECT_EQ(boxes(), c.boxes) << log.toStdString();
+    }
+}
+
 TEST_F(MA2RowsTogether, AnEffectsLinesAndALinesDataStandOnlyWithTheRowTheyBelongTo)
 {
     const QString nothing = ConsoleDataOps::NothingStoredMessage(kRefused);
-    const QString one = ImportRunEnd{1, {}, {}, kRefused}.Message();
+    // The box counts the rows left out with the one refused.
+    const auto refused = [](int64_t rows) { return ImportRunEnd{rows, {}, {}, kRefused}.Message(); };
     const QStringList old{"E|4", "L|4|1", "D|4|1"};
     const std::vector<TriggerCase> cases{
         {"every line refused", "MA2_EffectLine", "", old, nothing, {kNothingLine, "Effects Added : 0"}},
@@ -189,19 +295,19 @@ TEST_F(MA2RowsTogether, AnEffectsLinesAndALinesDataStandOnlyWithTheRowTheyBelong
          "MA2_Effect",
          "NEW.Effect_Number = '2'",
          {"E|3", "L|3|1", "D|3|1"},
-         one,
+         refused(3),
          {"Effect : (ID: 3) B", "Effects Added : 1"}},
         {"one effect's line refused",
          "MA2_EffectLine",
          "NEW.Effect_Number = '2'",
          {"E|2", "E|3", "L|3|1", "D|3|1"},
-         one,
+         refused(2),
          {"Effects Added : 2"}},
         {"one line's data refused",
          "MA2_EffectData",
          "NEW.Effect_Number = '2'",
          {"E|2", "E|3", "L|2|1", "L|3|1", "D|3|1"},
-         one,
+         refused(1),
          {"Effects Added : 2"}},
     };
     const QStringList files{writeFile("effects.xml", ma2File(kEffects))};
@@ -367,8 +473,10 @@ TEST_P(MA2RunEnd, AReadHeldFromMidFileEndsTheRunWithOneBox)
     EXPECT_EQ(held, rowByRow ? 1 : 0) << log.toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UUID = 'old'").arg(QLatin1String(k.table))), rowByRow ? 0 : 1)
         << log.toStdString();
-    const ImportRunEnd told = rowByRow ? ImportRunEnd{2, {}, {}, kLocked} : ImportRunEnd{3, {QLatin1String(k.kind)}, {}, kLocked};
-    EXPECT_EQ(boxes(), QStringList{told.Message()}) << log.toStdString();
+    // The box of the two files names the file it tells of.
+    const QString told = rowByRow ? QStringLiteral("Not all of %1 is stored: the show refused 2 of its rows.").arg(k.fileName)
+                                  : QStringLiteral("Nothing of %1 is stored.").arg(k.fileName);
+    EXPECT_EQ(boxes(), QStringList{told + QStringLiteral("\n") + kLocked}) << log.toStdString();
     const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.value(lines.size() - 1),
               rowByRow ? QStringLiteral("ERROR - ") + ImportRunEnd::NotAllStoredText(2, false) : kNothingLine)
@@ -464,6 +572,48 @@ TEST_F(MA2RowsTogether, AFullDiskNeitherDoublesNorHalfRemovesAndCountsOnlyWhatTh
                       0);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+ImportRunEnd fileEnd(const char* file, int64_t refused, QStringList kept = {}, bool nothingStored = false)
+{
+    ImportRunEnd end{refused, std::move(kept), {}, kRefused};
+    end.file = QLatin1String(file);
+    end.nothingStored = nothingStored;
+    return end;
+}
+
+// The run's box as the grandMA dialogs build it, file by file: one named file
+// keeps the words of one file; of several, each sentence names its file, or
+// "these files" with each file's count.
+TEST(GrandMARunBox, ABoxOfSeveralFilesNamesTheFileOfEachSentence)
+{
+    ImportRunEnd one;
+    one.Add(fileEnd("seq.xml", 3, {"cue lists and cue data"}));
+    EXPECT_EQ(one.Lines(), ImportRunEnd({3, {"cue lists and cue data"}, {}, kRefused}).Lines());
+
+    ImportRunEnd run;
+    run.Add(fileEnd("patch.xml", 0));
+    run.Add(fileEnd("main.xml", 3));
+    run.Add(fileEnd("groups.xml", 1, {"groups"}));
+    run.Add(fileEnd("other.xml", 4, {"cue lists and cue data"}, true));
+    run.Add(ImportRunEnd{0, {}, {"presets"}, kRefused});
+    EXPECT_EQ(run.Lines(),
+              (QStringList{"Not all of these files are stored: the show refused 4 of their rows, 3 of main.xml and 1 of "
+                           "groups.xml.",
+                           "Nothing of other.xml is stored.",
+                           "Not imported from groups.xml, the show took none of its rows of these kinds and keeps the old "
+                           "ones: groups.",
+                           ReplacedKinds::UnremovedKindsText({"presets"})}));
+    // A file named "%1" is named as it is.
+    ImportRunEnd odd;
+    odd.Add(fileEnd("a%2.xml", 1));
+    odd.Add(fileEnd("b.xml", 0, {}, true));
+    EXPECT_EQ(odd.Lines(),
+              (QStringList{"Not all of a%2.xml is stored: the show refused 1 of its rows.", "Nothing of b.xml is stored."}));
 }
 
 } // namespace

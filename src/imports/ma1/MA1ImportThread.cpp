@@ -71,12 +71,17 @@ void MA1ImportThread::endRun()
         if (mRunEnd.reason.isEmpty() && !mRunEnd.IsEmpty())
             mRunEnd.reason = mKept.Refusal();
     }
-    QStringList lines = mRunEnd.Lines();
-    // A file the show holds none of is told so by the lines of its
-    // refusals: "not all" would say that some of it went in.
-    if (!mKept.StoredSome() && mRunEnd.refusedRows > 0)
-        lines.removeFirst();
-    for (const QString& line : lines)
+    // Named in a box that tells several files.
+    mRunEnd.file = QFileInfo(mFile).fileName();
+    // A file the show holds none of is told as such, in the words of the
+    // run's box: "not all" would say that some of it went in, and the kinds
+    // it keeps are all it would have replaced.
+    if (!mKept.StoredSome() && !mRunEnd.IsEmpty()) {
+        mRunEnd.nothingStored = true;
+        LogText(QStringLiteral("ERROR - ") + ConsoleDataOps::NothingStoredText());
+        return;
+    }
+    for (const QString& line : mRunEnd.Lines())
         LogText(QStringLiteral("ERROR - ") + line);
 }
 

@@ -111,6 +111,19 @@ void dlogConsoleImportProgress::timrUIUpdate_Action()
     CheckThreads();
 }
 
+namespace {
+
+// A file told in a box of its own: named only, so that the run's box of
+// several files names the files its sentences are of.
+ImportRunEnd namedOnly(const ImportRunEnd& end)
+{
+    ImportRunEnd named;
+    named.file = end.file;
+    return named;
+}
+
+} // namespace
+
 void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool presets)
 {
     thread.Wait();
@@ -128,9 +141,11 @@ void dlogConsoleImportProgress::fileFinished(MA1ImportThread& thread, bool prese
     if (const QString& reason = thread.KeptOutReason(); !reason.isEmpty()) {
         if (!toldBefore(ConsoleDataOps::FileKeptOutMessage(reason)))
             mControls.TellFileKeptOut(reason);
+        mRunEnd.Add(namedOnly(thread.RunEnd()));
     } else if (const QString& refusal = thread.ConsoleRefusal(); !refusal.isEmpty()) {
         if (!toldBefore(ConsoleDataOps::ConsoleKeptOutMessage(refusal)))
             mControls.TellConsoleKeptOut(refusal);
+        mRunEnd.Add(namedOnly(thread.RunEnd()));
     } else {
         mRunEnd.Add(thread.RunEnd());
         if (const QString refusal = thread.NothingStoredReason(); !refusal.isEmpty())
@@ -199,7 +214,8 @@ void dlogConsoleImportProgress::tellRunEnd()
             mControls.TellNothingStored(mNothingStoredReason);
         return;
     }
-    if (mStoredRows)
+    // A run of several files names the files the show holds none of.
+    if (mStoredRows || (mRunEnd.SeveralFiles() && !mRunEnd.Lines().isEmpty()))
         mControls.TellRunEnd(mRunEnd);
     else
         mControls.TellNothingStored(mRunEnd.reason);

@@ -168,10 +168,14 @@ void thrdImportMA1Sequence::Event_Run()
             if (level && dimmer > 0 && !grid.Preset(c, dimmer).isEmpty())
                 *level = fw::Val(grid.Value(c, dimmer));
             const SequenceCue& cue = cues[size_t(c)];
+            // Each cue column is its own cue: a number line 1 gives twice is
+            // two cues, and each column's data goes with its own row.
+            const CueKey key(sequenceID, cue.CueNumber, QString(), c);
             ++fileRows;
             ++rows;
-            if (ledger.Refused({sequenceID, cue.CueNumber})) {
+            if (ledger.Refused(key)) {
                 ++leftOut;
+                ledger.DataLeftOut();
                 continue;
             }
             const bool went = InsertRow(
@@ -198,7 +202,7 @@ void thrdImportMA1Sequence::Event_Run()
                         b.Double(at++, *level);
                 },
                 QStringLiteral("CueData Insert Error: "));
-            ledger.DataRow({sequenceID, cue.CueNumber}, went, went ? db->LastRowID() : 0);
+            ledger.DataRow(key, went, went ? db->LastRowID() : 0);
             inserted += went ? 1 : 0;
         }
         const int64_t held = unit.Holding() ? std::exchange(cueRowsHeld, 0) : 0;
@@ -219,7 +223,8 @@ void thrdImportMA1Sequence::Event_Run()
         auto insert = db->PrepareKeyed(QByteArrayLiteral("thrdImportMA1Sequence.CueList"), cueListSql);
         const QString prepareError = insert ? QString() : db->ErrorMessage();
         int64_t inserted = 0;
-        for (const SequenceCue& cue : cues) {
+        for (size_t c = 0; c < cues.size(); ++c) {
+            const SequenceCue& cue = cues[c];
             const QString uuid = KE_UUID::GetUUID();
             const bool went = InsertRow(
                 insert.get(), prepareError,
@@ -240,7 +245,7 @@ void thrdImportMA1Sequence::Event_Run()
             ++fileRows;
             inserted += went ? 1 : 0;
             // No data of the cue is written yet: a refused row has none to take out.
-            ledger.CueRow(*db, {sequenceID, cue.CueNumber}, went);
+            ledger.CueRow(*db, CueKey(sequenceID, cue.CueNumber, QString(), int64_t(c)), went);
         }
         if (!unit.Holding()) {
             CommitBlock(transaction, QStringLiteral("CueList Commit Error: "), QStringLiteral("the cue list"), &unit, inserted);

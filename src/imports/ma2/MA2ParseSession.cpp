@@ -54,8 +54,18 @@ void MA2ParseSession::MA2_ClearAllData()
 }
 
 void MA2ParseSession::MA2_ClearPatchItems() { mMA2PatchItems.clear(); }
-void MA2ParseSession::MA2_ClearCueListItems() { mCueListItems.clear(); }
-void MA2ParseSession::MA2_ClearCueDataItems() { mCueDataItems.clear(); }
+void MA2ParseSession::MA2_ClearCueListItems()
+{
+    mCueListItems.clear();
+    mCueListEntries.clear();
+    mCueElements = 0;
+}
+
+void MA2ParseSession::MA2_ClearCueDataItems()
+{
+    mCueDataItems.clear();
+    mCueDataEntries.clear();
+}
 void MA2ParseSession::MA2_ClearFixtureTypes() { mFixtureTypes.clear(); }
 void MA2ParseSession::MA2_ClearGroups() { mGroups.clear(); }
 void MA2ParseSession::MA2_ClearPresetItems() { mPresetDataItems.clear(); }

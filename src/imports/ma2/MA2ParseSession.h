@@ -115,6 +115,13 @@ public:
     std::vector<std::shared_ptr<CCueList_Cue>> mCueListItems;
     std::vector<std::shared_ptr<CMA2CueItem>> mMA2CueItems;
     std::vector<std::shared_ptr<CCueData>> mCueDataItems;
+    // The file's entry of each record of mCueListItems and mCueDataItems, at
+    // its place there: the ordinal of the cue element it was read from. A
+    // sequence may give one cue number twice, and each element is its own
+    // cue, its data going with its own rows. Emptied with those lists.
+    std::vector<int64_t> mCueListEntries;
+    std::vector<int64_t> mCueDataEntries;
+    int64_t mCueElements = 0; // the cue elements read since the cue lists were emptied
     std::vector<std::shared_ptr<CMA2FixtureType>> mMA2FixtureTypes;
     std::vector<std::shared_ptr<CFixtureType>> mFixtureTypes;
     std::vector<std::shared_ptr<CGroup>> mGroups;

@@ -175,10 +175,11 @@ void dlogConsoleImportProgressMA2::TakeFinishedWorker()
     else if (!mThread->ConsoleRefusal().isEmpty())
         mControls.TellConsoleKeptOut(mThread->ConsoleRefusal());
     // What of the file the show did not take is told with the other files',
-    // once the run has ended.
+    // once the run has ended. Every file is added, by its name: a box that
+    // tells several names the file each sentence is of.
     const ImportRunEnd& end = mThread->RunEnd();
+    mRunEnd.Add(end);
     if (!end.IsEmpty() || mThread->NothingStored()) {
-        mRunEnd.Add(end);
         mRunLostRows = true;
         if (!end.reason.isEmpty() && !mRunReasons.contains(end.reason))
             mRunReasons << end.reason;
@@ -213,8 +214,9 @@ void dlogConsoleImportProgressMA2::tellRunEnd()
     ImportRunEnd end = mRunEnd;
     end.reason = mRunReasons.join(fw::EndOfLine());
     // A run of which the show holds nothing is as it was: told as a file
-    // nothing of which is stored, as each file's log says.
-    if (!mRunStoredRows)
+    // nothing of which is stored, as each file's log says (a run of several
+    // files names those).
+    if (!mRunStoredRows && (!end.SeveralFiles() || end.Lines().isEmpty()))
         mControls.TellNothingStored(end.reason);
     else
         mControls.TellRunEnd(end);

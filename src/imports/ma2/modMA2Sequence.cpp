@@ -407,6 +407,9 @@ void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString
         return;
     CueFields cue;
     cue.readAttributes(node);
+    // The records read from this element are its entry's.
+    const int64_t entry = ++session.mCueElements;
+    const auto withEntry = [entry](std::vector<int64_t>& entries, size_t records) { entries.resize(records, entry); };
 
     const int n = node->ChildCount();
     // The number first, so cue data written before it still gets the cue's number.
@@ -421,11 +424,13 @@ void MA2_ProcessCue(MA2ParseSession& session, const XmlNode* node, const QString
             // Also for a nil cue: only its cue list records are left out.
             MA2_ProcessCueDataElements(session, child);
             MA2_BuildCueDataItems(session, sequenceLabel, sequenceIndex, cue.cueNumber);
+            withEntry(session.mCueDataEntries, session.mCueDataItems.size());
         } else {
             cue.readChild(child);
         }
     }
     addCueListItems(session, cue, sequenceLabel, sequenceIndex);
+    withEntry(session.mCueListEntries, session.mCueListItems.size());
 }
 
 void MA2_ProcessCueDataElements(MA2ParseSession& session, const XmlNode* node)

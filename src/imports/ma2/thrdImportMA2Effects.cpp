@@ -45,26 +45,33 @@ int64_t thrdImportMA2Effects::Save()
     // replace the old effects with hollow ones); otherwise the three tables
     // are taken back whole, and the old effects stay with their lines and data.
     // Only the effects are counted and named in the log, once they stand.
+    // The box counts every row of the file the show does not hold: a row
+    // left out with its parent, and the rows taken back, too.
     CueLedger lines(QStringLiteral("MA2_EffectLine"));
     CueLedger data(QStringLiteral("MA2_EffectData"));
     SQLiteTransaction effectsLevel(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     int64_t rows = 0;
+    int64_t leftOutRows = 0;
     // Whether the section wrote rows, and whether the show took any.
     struct Section {
         bool written = false;
         bool stored = false;
         bool Refused() const { return written && !stored; }
     };
-    auto section = [this, &rows](const auto& records, const char* table, const char* savingText, const char* saveError,
-                                 const char* step, const auto& leftOut, const auto& saved) {
+    auto section = [this, &rows, &leftOutRows](const auto& records, const char* table, const char* savingText,
+                                               const char* saveError, const char* step, const auto& leftOut, const auto& saved) {
         Section done;
         if (records.empty())
             return done;
         SetProgressTextLine2(QLatin1String(savingText));
         SQLiteTransaction transaction(mCtx.db);
         for (const auto& record : records) {
-            if (!record || leftOut(*record))
+            if (!record)
                 continue;
+            if (leftOut(*record)) {
+                ++leftOutRows;
+                continue;
+            }
             record->ChangeDatabase(mCtx.db, QLatin1String(table));
             done.written = true;
             const bool stored = saveKindRecord(*record, QLatin1String(step), QLatin1String(saveError), &transaction);
@@ -100,6 +107,7 @@ int64_t thrdImportMA2Effects::Save()
             if (!lines.Refused({line.Effect_Number, QString()}))
                 return false;
             // Left out with its effect, and its data with it.
+            lines.DataLeftOut();
             data.CueRow(*mCtx.db, {line.Effect_Number, lineKey(line.EffectLine_Number)}, false);
             return true;
         },
@@ -110,16 +118,22 @@ int64_t thrdImportMA2Effects::Save()
     const Section effectData = section(
         mSession.mEffectData, "MA2_EffectData", "Saving Effect Data...", "Effect Data Save Object Error: ", "the effect data",
         [&](const CMA2_EffectData& datum) {
-            return data.Refused({datum.Effect_Number, lineKey(datum.EffectData_Line)});
+            if (!data.Refused({datum.Effect_Number, lineKey(datum.EffectData_Line)}))
+                return false;
+            data.DataLeftOut();
+            return true;
         },
         [&](const CMA2_EffectData& datum, bool stored) {
             data.DataRow({datum.Effect_Number, lineKey(datum.EffectData_Line)}, stored, stored ? mCtx.db->LastRowID() : 0);
         });
+    if (leftOutRows > 0)
+        KeptRows().RowsRefused(leftOutRows, KeptRows().RefusedRowsReason());
     const bool taken = effects.stored && !effectLines.Refused() && !effectData.Refused();
     if (!taken && rows > 0) {
         // Effects without the lines, or lines without the data, they were
         // brought with: the old effects stay whole instead.
         effectsLevel.Rollback();
+        KeptRows().RowsRefused(rows, KeptRows().RefusedRowsReason());
         Kinds().KeptOut(Kind());
         KeptRows().TookBack(QStringLiteral("the effects"));
         return 0;

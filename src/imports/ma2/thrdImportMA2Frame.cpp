@@ -318,6 +318,8 @@ void thrdImportMA2Frame::endFile()
 {
     // A file kept out before its conflict step has been told as such; a
     // removal the show refused is told with the lines that asked for it.
+    // Named in a box that tells several files, a file kept out too.
+    mEnd.file = DisplayName();
     if (!mKeptOutReason.isEmpty() || !mConsoleRefusal.isEmpty()) {
         tellRemovalLines(!mKeptOutReason.isEmpty());
         return;
@@ -332,6 +334,8 @@ void thrdImportMA2Frame::endFile()
         end.keptKinds.prepend(Kind());
     if (end.reason.isEmpty() && (heldNone || !end.IsEmpty()))
         end.reason = !mKept.Refusal().isEmpty() ? mKept.Refusal() : mKinds.Refusal();
+    end.file = mEnd.file;
+    end.nothingStored = heldNone;
     mEnd = end;
     mNothingStored.store(heldNone);
     // A line that names a removal stands only where the removal went in.

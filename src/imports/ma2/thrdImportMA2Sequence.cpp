@@ -9,7 +9,9 @@
 #include "imports/ma2/MA2ParseSession.h"
 #include "records/cues/CCueData.h"
 
+#include <QHash>
 #include <utility>
+#include <vector>
 
 QString thrdImportMA2Sequence::ImportingLine(const QString& displayName) const
 {
@@ -78,37 +80,60 @@ int64_t thrdImportMA2Sequence::Save()
     // commit the removal with them, so that a show refusing every cue data
     // row kept the file's cue lists without it and lost the old ones.
     CueLedger& cues = unit.Cues();
+    const auto entryOf = [](const std::vector<int64_t>& entries, size_t i) { return i < entries.size() ? entries[i] : 0; };
+    const auto elementKey = [](const QString& sequenceID, const QString& cueNumber, int64_t entry) {
+        return sequenceID + QChar(0) + cueNumber + QChar(0) + QString::number(entry);
+    };
+    // The Parts each cue element brought a row of, the first first: a data
+    // row goes with its element's row of its own Part, else with the
+    // element's first row, which stands for the cue.
+    QHash<QString, QStringList> partsOf;
     SQLiteTransaction level(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
     if (!lists.empty()) {
         SetProgressTextLine2(QStringLiteral("Saving Cue Lists..."));
-        for (const auto& cue : lists) {
+        for (size_t i = 0; i < lists.size(); ++i) {
+            const auto& cue = lists[i];
             if (!cue)
                 continue;
             cue->ChangeDatabase(mCtx.db, QStringLiteral("CueList"));
             const bool stored = saveRow(*cue, QStringLiteral("Cue List Save Object Error: "), nullptr);
             if (stored)
                 ++mCueListCount;
+            const int64_t entry = entryOf(mSession.mCueListEntries, i);
+            partsOf[elementKey(cue->SequenceID, cue->CueNumber, entry)] << cue->Part;
             // No data of the cue is written yet: a refused row has none to take out.
-            cues.CueRow(*mCtx.db, {cue->SequenceID, cue->CueNumber}, stored);
+            cues.CueRow(*mCtx.db, CueKey(cue->SequenceID, cue->CueNumber, cue->Part, entry), stored);
         }
     }
     int64_t count = 0;
+    int64_t leftOut = 0;
     if (!data.empty()) {
         SetProgressTextLine2(QStringLiteral("Saving Cue Data..."));
         SetProgressMaximum(int64_t(data.size()) - 1);
         SetProgressValue(0);
         for (size_t i = 0; i < data.size(); ++i) {
-            // The data of a cue whose row the show refused would stand without
-            // its cue: it is left out with it.
-            if (const auto& record = data[i]; record && !cues.Refused({record->SequenceID, record->CueNumber})) {
-                const bool stored = saveCueData(*record);
-                cues.DataRow({record->SequenceID, record->CueNumber}, stored, stored ? mCtx.db->LastRowID() : 0);
-                if (stored)
-                    ++count;
+            if (const auto& record = data[i]) {
+                const int64_t entry = entryOf(mSession.mCueDataEntries, i);
+                const QStringList parts = partsOf.value(elementKey(record->SequenceID, record->CueNumber, entry));
+                const QString part = parts.isEmpty() || parts.contains(record->Part) ? record->Part : parts.first();
+                const CueKey key(record->SequenceID, record->CueNumber, part, entry);
+                // The data of a cue whose row the show refused would stand
+                // without its cue: it is left out with it, and counted.
+                if (cues.Refused(key)) {
+                    cues.DataLeftOut();
+                    ++leftOut;
+                } else {
+                    const bool stored = saveCueData(*record);
+                    cues.DataRow(key, stored, stored ? mCtx.db->LastRowID() : 0);
+                    if (stored)
+                        ++count;
+                }
             }
             SetProgressValue(int64_t(i));
         }
     }
+    if (leftOut > 0)
+        KeptRows().RowsRefused(leftOut, KeptRows().RefusedRowsReason());
     // Its line follows the cue lists' count line with the rows' own.
     KeptImportRows::Landed landed = KeptImportRows::Landed::Stored;
     if (data.empty())
@@ -125,6 +150,8 @@ int64_t thrdImportMA2Sequence::Save()
         count = 0;
     }
     if (ended == CueRowsUnit::Ended::TakenBack) {
+        // The rows the show took went out with the unit: none of the file is held.
+        KeptRows().RowsRefused(mCueListCount + count, KeptRows().RefusedRowsReason());
         mTakenBack = true;
         mCueListCount = 0;
         count = 0;

@@ -10,8 +10,11 @@ class CCueData;
 // and its cue data rows are added, in one level. A sequence the show holds
 // that the replace question agreed to replace is removed here, before them.
 // The removal, the show's console and the two tables are one unit
-// (CueRowsUnit): a cue's data goes in only with its cue row (the data of a
-// cue whose row the show refused is left out), and when no cue row went in
+// (CueRowsUnit): a cue's data goes in only with its own cue row, the row of
+// its Part in its own cue element (a sequence may give one cue number twice;
+// data of a Part the element brought no row of goes with its first row), the
+// data of a cue whose row the show refused being left out and counted among
+// the file's rows the show does not hold; and when no cue row went in
 // with its data (every cue row or every cue data row refused, each logged and
 // skipped), the unit is taken back and the old sequence stays; otherwise it
 // is committed with the cue data.

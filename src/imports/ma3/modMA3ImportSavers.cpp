@@ -164,6 +164,9 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
     // A cue's part rows stand only with the cue's own row: a cue row the show
     // refuses takes its parts written before out with it, and the parts after
     // it are left out. A cue the file brings no own row for keeps its parts.
+    // Each cue element is its own cue (its place in the sequence), so that a
+    // cue number the file gives twice keeps each element's parts with its
+    // own row.
     CueLedger cues(QStringLiteral("CueList"));
     // The parts stored of each cue whose own row has not gone in, by the
     // ledger's key: what a refused cue row takes out.
@@ -175,12 +178,15 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
                      + QStringLiteral(" left out with its cue"));
         ctx.kept.RowsRefused(1, ctx.kept.RefusedRowsReason());
     };
-    for (const auto& cue : sequence->Cues) {
+    for (size_t entry = 0; entry < sequence->Cues.size(); ++entry) {
+        const auto& cue = sequence->Cues[entry];
         const double cueNumberValue = fw::Val(cue->Number);
-        const QString cueKey = sequenceID + QChar(0) + cue->Number;
+        const CueKey key(sequenceID, cue->Number, QString(), int64_t(entry));
+        const QString cueKey = QString::number(entry);
         for (const auto& part : cue->Parts) {
             const bool mainRow = part->Part.isEmpty();
-            if (!mainRow && cues.Refused({sequenceID, cue->Number})) {
+            if (!mainRow && cues.Refused(key)) {
+                cues.DataLeftOut();
                 leftOut(cue->Number, part->Part);
                 continue;
             }
@@ -212,7 +218,7 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
             }
             if (QString error; !saveRow(ctx, MA3ImportContext::SequenceKind(), step, row, error)) {
                 ctx.LogError(QStringLiteral("Cue List Save Object Error: ") + error);
-                if (mainRow && cues.CueRow(db, {sequenceID, cue->Number}, false)) {
+                if (mainRow && cues.CueRow(db, key, false)) {
                     const QStringList takenOut = partsWithoutCue.take(cueKey);
                     rows -= takenOut.size();
                     tookOut = tookOut || !takenOut.isEmpty();
@@ -225,11 +231,11 @@ void SaveCueListData(MA3ImportContext& ctx, const CMA3Sequence* sequence)
             ++rows;
             if (mainRow) {
                 ++saved;
-                cues.CueRow(db, {sequenceID, cue->Number}, true);
+                cues.CueRow(db, key, true);
                 cuesStored.insert(cueKey);
                 partsWithoutCue.remove(cueKey);
             } else {
-                cues.DataRow({sequenceID, cue->Number}, true, db.LastRowID());
+                cues.DataRow(key, true, db.LastRowID());
                 if (!cuesStored.contains(cueKey))
                     partsWithoutCue[cueKey] << part->Part;
             }

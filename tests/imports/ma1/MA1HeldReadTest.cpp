@@ -3,7 +3,6 @@
 #include "../ReadAfterFirstCommit.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/ImportRunEnd.h"
-#include "imports/ReplacedKinds.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/ImportLogSink.h"
 #include "imports/ma1/dlogImportGrandMA.h"
@@ -139,7 +138,8 @@ const std::vector<HeldReadCase>& cases()
          false,
          {{kSequenceData, "99/9"}, {kSequenceCues, "9"}, {kConsole, "|"}},
          {"              Nothing of this file is stored from the removal of the old rows on.",
-          "ERROR - " + ReplacedKinds::KeptKindsText({"cue lists and cue data"})},
+          // The log says what the box says.
+          "ERROR - " + ConsoleDataOps::NothingStoredText()},
          {"Import conflict - Delete Error", "Deleting sequence"},
          {kNothingStored}},
         {"AReplacementWhoseFileIsHeldToItsEndKeepsTheOldSequence",

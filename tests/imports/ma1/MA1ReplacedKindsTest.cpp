@@ -3,9 +3,7 @@
 #include "../ReadAfterFirstCommit.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/IConsoleDataHost.h"
-#include "imports/ImportRunEnd.h"
 #include "imports/ImportLogSink.h"
-#include "imports/ReplacedKinds.h"
 #include "imports/ma1/dlogImportGrandMA.h"
 #include "platform/widgets/FwListBox.h"
 #include "presets/data/PresetLastImport.h"
@@ -57,6 +55,18 @@ const QByteArray kPresets = "x;x;x;1.1;1.2\nx;x;x;Open;Half\nCh 1;Spot;Dim;100;5
 const QByteArray kSequence1 = "Cue;x;x;1;2\n" + QByteArray("x;x;x\n").repeated(18) + "Ch 1;F;Dim;10;20\n";
 const QByteArray kSequence2 = "Cue;x;x;1;2\n" + QByteArray("x;x;x\n").repeated(18) + "Ch 1;F;Dim;10;20\nCh 2;F;Dim;30;40\n";
 const char* kOldSequences = "Seq 1: 9 8 / 9:91 9:92 8:91 | Seq 2: 7 6 5 / 7:93 6:93 6:94 5:93 5:94";
+
+// The run's files, as its one box names each sentence's: a box of several
+// files says which file lost rows, and which the show holds none of.
+const QString kDevicesFile = QStringLiteral("Devices 1 Spots.csv");
+const QString kPresetsFile = QStringLiteral("Presets 1 Dim.csv");
+QString notAll(const QString& file, int rows)
+{
+    return QStringLiteral("Not all of %1 is stored: the show refused %2 of its rows.").arg(file).arg(rows);
+}
+QString nothingOf(const QString& file) { return QStringLiteral("Nothing of %1 is stored.").arg(file); }
+const QString kNothingOfEither = QStringLiteral("Nothing of these files is stored: Devices 1 Spots.csv and Presets 1 Dim.csv.");
+const QString kNothingOfTheSequences = QStringLiteral("Nothing of these files is stored: Seq 1.csv and Seq 2.csv.");
 
 class MA1ReplacedKinds : public MA1ShowTest, public ::testing::WithParamInterface<Case> {
 protected:
@@ -154,13 +164,14 @@ TEST_P(MA1ReplacedKinds, AKindTheShowTakesNoneOfKeepsItsOldRowsAndOneBoxNamesIt)
     EXPECT_EQ(box.mid(0, c.box.size()), c.box) << boxes.first().toStdString();
     EXPECT_TRUE(box.mid(c.box.size()).join('\n').contains(QLatin1String(c.reason))) << boxes.first().toStdString();
 
-    if (c.box.value(0) == ConsoleDataOps::NothingStoredText() && !c.readAfterFirstCommit) {
+    if (c.box.value(0) == kNothingOfEither) {
         EXPECT_EQ(snapshot(), before);
         return;
     }
     if (c.patchKept) {
         EXPECT_EQ(patch(), oldPatch);
-        EXPECT_TRUE(log.contains("ERROR - " + ReplacedKinds::KeptKindsText({"patch"}) + "\n")) << log.toStdString();
+        // The file's log says what the box says of it.
+        EXPECT_TRUE(log.contains("ERROR - " + ConsoleDataOps::NothingStoredText() + "\n")) << log.toStdString();
     } else if (c.refusals.contains(kOneDevice)) {
         EXPECT_EQ(patch(), (QStringList{"kept", "Spot 1", "Spot 3"}));
     } else {
@@ -179,36 +190,31 @@ TEST_P(MA1ReplacedKinds, AKindTheShowTakesNoneOfKeepsItsOldRowsAndOneBoxNamesIt)
     EXPECT_EQ(sequences().toStdString(), c.withSequences ? c.sequences : kOldSequences);
 }
 
-const QString kCueKind = QStringLiteral("cue lists and cue data");
-const QString kNothingStored = ConsoleDataOps::NothingStoredText();
-QString notAll(int rows) { return ImportRunEnd::NotAllStoredText(rows, false); }
-QString kept(const QString& kind) { return ReplacedKinds::KeptKindsText({kind}); }
-
 const Case kCases[] = {
-    {"EveryDeviceRefused", {"Patch"}, false, true, true, false, {notAll(3), kept("patch")}},
-    {"EveryPresetRefused", {"PresetData"}, false, true, false, true, {notAll(2), kept("presets")}},
-    {"EveryDeviceAndPresetRefused", {"Patch", "PresetData"}, false, false, true, true, {kNothingStored}},
-    // A sequence whose every cue row is refused leaves out its cue data:
-    // 4 + 2 of its data rows, and the old sequences stay.
-    {"EveryCueRowRefused", {"CueList"}, false, true, false, false, {notAll(4 + 6), kept(kCueKind)}, "refused", kOldSequences},
-    {"EveryCueDataRowRefused", {"CueData"}, false, true, false, false, {notAll(4 + 6), kept(kCueKind)}, "refused", kOldSequences},
+    {"EveryDeviceRefused", {"Patch"}, false, true, true, false, {nothingOf(kDevicesFile)}},
+    {"EveryPresetRefused", {"PresetData"}, false, true, false, true, {nothingOf(kPresetsFile)}},
+    {"EveryDeviceAndPresetRefused", {"Patch", "PresetData"}, false, false, true, true, {kNothingOfEither}},
+    // A sequence whose every cue row is refused leaves out its cue data, and
+    // the old sequences stay.
+    {"EveryCueRowRefused", {"CueList"}, false, true, false, false, {kNothingOfTheSequences}, "refused", kOldSequences},
+    {"EveryCueDataRowRefused", {"CueData"}, false, true, false, false, {kNothingOfTheSequences}, "refused", kOldSequences},
     {"OneSequencesCueRowsRefused",
      {"CueList WHEN NEW.SequenceID = 'Seq 2'"},
      false,
      true,
      false,
      false,
-     {notAll(6), kept(kCueKind)},
+     {nothingOf("Seq 2.csv")},
      "refused",
      "Seq 1: 1 2 / 1:1 2:1 | Seq 2: 7 6 5 / 7:93 6:93 6:94 5:93 5:94"},
-    // The refused cue's data is left out with it.
+    // The refused cue's data is left out with it: its row and two data rows.
     {"OneCueRowRefused",
      {"CueList WHEN NEW.SequenceID = 'Seq 2' AND NEW.CueNumber = '2'"},
      false,
      true,
      false,
      false,
-     {notAll(3)},
+     {notAll("Seq 2.csv", 3)},
      "refused",
      "Seq 1: 1 2 / 1:1 2:1 | Seq 2: 1 / 1:1 1:2"},
     {"OneCueDataRowRefused",
@@ -217,14 +223,21 @@ const Case kCases[] = {
      true,
      false,
      false,
-     {notAll(1)},
+     {notAll("Seq 2.csv", 1)},
      "refused",
      "Seq 1: 1 2 / 1:1 2:1 | Seq 2: 1 2 / 1:1 2:1 2:2"},
-    {"OneDeviceRefused", {kOneDevice}, false, true, false, false, {notAll(1)}},
-    {"OnePresetRefused", {kOnePreset}, false, true, false, false, {notAll(1)}},
+    {"OneDeviceRefused", {kOneDevice}, false, true, false, false, {notAll(kDevicesFile, 1)}},
+    {"OnePresetRefused", {kOnePreset}, false, true, false, false, {notAll(kPresetsFile, 1)}},
     // The first device goes in with its group's removal; the next two and
     // the presets file are refused with every commit after it.
-    {"ReadFromJustAfterTheFirstStoredCommit", {}, true, false, false, true, {notAll(2 + 2)}, "database is locked"},
+    {"ReadFromJustAfterTheFirstStoredCommit",
+     {},
+     true,
+     false,
+     false,
+     true,
+     {notAll(kDevicesFile, 2), nothingOf(kPresetsFile)},
+     "database is locked"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, MA1ReplacedKinds, ::testing::ValuesIn(kCases),

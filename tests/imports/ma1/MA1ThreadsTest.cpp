@@ -1,6 +1,8 @@
 #include "MA1Fixture.h"
 
-#include "imports/ReplacedKinds.h"
+#include "imports/ConsoleDataOps.h"
+#include "imports/CueRowsUnit.h"
+#include "imports/ImportRunEnd.h"
 #include "imports/ma1/thrdImportMA1Devices.h"
 #include "imports/ma1/thrdImportMA1Presets.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
@@ -193,15 +195,16 @@ TEST_F(MA1ShowTest, AFailedRunKeepsWhatItCommittedAndARefusedStatementCostsItsRo
         = logLines(run<thrdImportMA1Devices>(writeFile("Devices 1 Spots", "h\nA;B;1;1\nC;D;2;2\n"), &stored));
     EXPECT_TRUE(stored);
     EXPECT_EQ(devices.filter(QRegularExpression("^Patch Insert Error: .*Swap")).size(), 2) << devices.join('\n').toStdString();
-    // None of its rows taken, the group keeps its old ones, and the log says so last.
+    // None of its rows taken, the group keeps its old ones, and the log says
+    // last, as the run's box does, that nothing of the file is stored.
     EXPECT_EQ(devices.mid(devices.size() - 2),
-              (QStringList{"Added : 0 Devices.", "ERROR - " + ReplacedKinds::KeptKindsText({"patch"})}));
+              (QStringList{"Added : 0 Devices.", "ERROR - " + ConsoleDataOps::NothingStoredText()}));
     const QStringList presets
         = logLines(run<thrdImportMA1Presets>(writeFile("Presets 1 Dim.csv", "x;x;x;1\nx;x;x;n\nCh 1;F;Dim;5\n"), &stored));
     EXPECT_TRUE(stored);
     EXPECT_EQ(presets.filter(QRegularExpression("^Preset Data Insert Error: .*FixtureName")).size(), 1);
     EXPECT_TRUE(presets.contains("Channel : 1 - Presets : 0"));
-    EXPECT_EQ(presets.last(), "ERROR - " + ReplacedKinds::KeptKindsText({"presets"}));
+    EXPECT_EQ(presets.last(), "ERROR - " + ConsoleDataOps::NothingStoredText());
     sql("ALTER TABLE Patch RENAME COLUMN SwapOld TO Swap");
     sql("ALTER TABLE PresetData RENAME COLUMN FixtureNameOld TO FixtureName");
     EXPECT_EQ(rows("SELECT PresetType, PresetID FROM PresetData"), QStringList{"1.Dim|1"});
@@ -224,4 +227,61 @@ TEST_F(MA1ShowTest, ACancelledSequenceWritesWhatWasRead)
     EXPECT_EQ(rows("SELECT CueNumber, Name FROM CueList ORDER BY rowid"), (QStringList{"1|", "2|"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 0);
     EXPECT_EQ(log.last(), "Cue List has : 2 - Cues");
+}
+
+// Each cue column is its own cue: a number line 1 gives twice (2, named b
+// and c) is two cues, and a refused column takes only its own data out, the
+// other column's staying with its row; the run's end counts the row and its
+// data. A file whose only cue with data is refused keeps the old sequence:
+// the data left out is data the file brought, so its cue row without data
+// does not replace the old one.
+TEST_F(MA1Sequence, ACuesDataGoesWithItsOwnColumnsRow)
+{
+    const QByteArray twice = sequenceFile({"1", "2", "2"}, {"Ch 1;F;Dim;10;20;30", "Ch 2;F;Dim;11;21;31"}, {"x;x;x;a;b;c"});
+    const QByteArray onlyData = sequenceFile({"1", "2"}, {"Ch 1;F;Dim;;20"}, {"x;x;x;a;b"});
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* refusedName;
+        QStringList holds; // the cue rows (number|name), then the data (number|channel|value)
+        QStringList endLines;
+    };
+    const std::vector<Case> cases{
+        {"the first of the two refused",
+         twice,
+         "b",
+         {"1|a", "2|c", "1|1|10", "1|2|11", "2|1|30", "2|2|31"},
+         {"ERROR - " + ImportRunEnd::NotAllStoredText(3, false)}},
+        {"the second refused",
+         twice,
+         "c",
+         {"1|a", "2|b", "1|1|10", "1|2|11", "2|1|20", "2|2|21"},
+         {"ERROR - " + ImportRunEnd::NotAllStoredText(3, false)}},
+        {"the only cue with data refused",
+         onlyData,
+         "b",
+         {"9|old", "9|99|"},
+         {"ERROR - " + CueRowsUnit::TakenBackText(), "ERROR - " + ConsoleDataOps::NothingStoredText()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM CueList");
+        sql("DELETE FROM CueData");
+        sql("INSERT INTO CueList (UUID, SequenceID, CueNumber, Name) VALUES ('old', 'Seq 1', '9', 'old')");
+        sql("INSERT INTO CueData (UUID, SequenceID, CueNumber, Channel) VALUES ('D1', 'Seq 1', '9', 99)");
+        sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CueList WHEN NEW.Name = '%1' BEGIN "
+                           "SELECT RAISE(ABORT, 'refused'); END")
+                .arg(QLatin1String(c.refusedName)));
+        thrdImportMA1Sequence thread(&state);
+        thread.ReplaceSequence(QStringLiteral("Seq 1"));
+        const QStringList log = logLines(runThread(writeFile("Seq 1.csv", c.file), thread));
+        sql("DROP TRIGGER refuse");
+        EXPECT_EQ(rows("SELECT CueNumber, Name FROM CueList ORDER BY rowid")
+                      + rows("SELECT CueNumber, Channel, ParameterValue1 FROM CueData ORDER BY CueNumber, Channel"),
+                  c.holds)
+            << log.join('\n').toStdString();
+        for (const QString& line : c.endLines)
+            EXPECT_TRUE(log.contains(line)) << line.toStdString() << "\n" << log.join('\n').toStdString();
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
 }

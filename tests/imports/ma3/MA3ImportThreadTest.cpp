@@ -271,6 +271,51 @@ TEST_F(MA3Import, ARefusedRowIsLoggedAndTheOtherRowsAreCommitted)
     EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
 }
 
+// A cue number the file gives twice (2, named b and c) is two cues: each
+// cue's part rows go only with its own row, whichever of the two the show
+// refuses, and whether a cue's parts come before its row or after it.
+TEST_F(MA3Import, ACueNumberTwiceKeepsEachCuesPartsWithItsOwnRow)
+{
+    const auto file = [](bool partsFirst) {
+        QByteArray bytes = "<GMA3 DataVersion=\"1.9\"><Sequence Name=\"Main\">";
+        for (const char* name : {"a", "b", "c"}) {
+            const QByteArray main = "<Part/>";
+            const QByteArray part = "<Part Part=\"1\" Name=\"" + QByteArray(name) + "1\"/>";
+            bytes += "<Cue No=\"" + QByteArray(name == QByteArray("a") ? "1" : "2") + "\" Name=\"" + name + "\">"
+                     + (partsFirst ? part + main : main + part) + "</Cue>";
+        }
+        return bytes + "</Sequence></GMA3>";
+    };
+    struct Case {
+        const char* what;
+        bool partsFirst;
+        const char* refused; // the name of the main row the show refuses
+        QStringList stored;
+    };
+    const Case cases[] = {
+        {"the first refused, parts after", false, "b", {"1|a|", "1|a1|1", "2|c|", "2|c1|1"}},
+        {"the second refused, parts after", false, "c", {"1|a|", "1|a1|1", "2|b|", "2|b1|1"}},
+        {"the first refused, parts before", true, "b", {"1|a|", "1|a1|1", "2|c|", "2|c1|1"}},
+        {"the second refused, parts before", true, "c", {"1|a|", "1|a1|1", "2|b|", "2|b1|1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        progress = std::make_shared<MA3ImportProgress>();
+        sql("DELETE FROM CueList");
+        sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CueList WHEN NEW.Part = '' AND NEW.Name = '%1' BEGIN "
+                           "SELECT RAISE(ABORT, 'refused'); END")
+                .arg(QLatin1String(c.refused)));
+        const auto thread = run("orv_sequence_1_Main.xml", file(c.partsFirst));
+        sql("DROP TRIGGER refuse");
+        EXPECT_EQ(rows("SELECT CueNumber, Name, Part FROM CueList ORDER BY CueNumber, Name"), c.stored)
+            << log().join("\n").toStdString();
+        // The refused row and its part, whether taken out or left out.
+        EXPECT_EQ(log().value(log().size() - 2), "Sequence: Main Cues Saved: 2") << log().join("\n").toStdString();
+        EXPECT_EQ(log().last(), "ERROR - " + ImportRunEnd::NotAllStoredText(2, false)) << log().join("\n").toStdString();
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}
+
 // While another task holds the show's transaction the object's own cannot
 // begin: its rows are still tried one by one, each refusal is logged, and the
 // closing line counts what was saved. (A run without a console: one with the
