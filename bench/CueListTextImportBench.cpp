@@ -1,13 +1,16 @@
-// A cue list text import of new cues: the worker's run over the file, then the
-// group of adds executed as one undo step in one commit, into a show database
-// file. The second case imports the same file into a show that already holds
-// cues of another sequence, where every cue's lookup meets them.
+// A cue list text import on the program's road: the worker's run over the
+// file, then its group executed through the undo history into the open show,
+// in the show's one transaction. The first case adds new cues; the second imports
+// the same file into a show that already holds cues of another sequence,
+// which every lookup and every write meets; the third, a second import of
+// the file that changes every cue of the first. Beside the import's own
+// figures, the Undo and the Redo of the import step that follow it (undo_s, redo_s).
 //
-//   build-test/bench/bench_CueListTextImportBench
-//   ORVANE_BENCH_CUES=50000 build-test/bench/bench_CueListTextImportBench      (a bigger file)
-//   ORVANE_BENCH_HELD_CUES=20000 build-test/bench/bench_CueListTextImportBench (cues held before)
+//   build-test/bench/bench_CueListTextImportBench                              (5,000 and 30,000 cues)
+//   ORVANE_BENCH_CUES=50000 build-test/bench/bench_CueListTextImportBench      (one other size)
+//   ORVANE_BENCH_HELD_CUES=40000 build-test/bench/bench_CueListTextImportBench (cues held before)
 #include "BenchBaseline.h"
-#include "BenchShowFile.h"
+#include "BenchOpenShow.h"
 #include "commands/CommandHistory.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
@@ -18,7 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -30,7 +32,6 @@ int sizeFromEnvironment(const char* name, int fallback)
     return n > 0 ? n : fallback;
 }
 
-int cueCount() { return sizeFromEnvironment("ORVANE_BENCH_CUES", 5000); }
 int heldCueCount() { return sizeFromEnvironment("ORVANE_BENCH_HELD_CUES", 20000); }
 
 // Cues of sequence 2, stored as a show holds them, for the import of sequence 1
@@ -45,76 +46,142 @@ void storeHeldCues(SQLiteDatabase& show, int count)
     show.SQLExecute(QStringLiteral("COMMIT"));
 }
 
-void runImport(benchmark::State& state, int heldCues)
+int64_t countOf(SQLiteDatabase& show, const QString& sql)
 {
-    const int cues = cueCount();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("cues.txt"));
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        for (int c = 1; c <= cues; ++c)
-            file.write("1," + QByteArray::number(c) + ",Cue " + QByteArray::number(c) + ",3,2\n");
-    }
+    auto rs = show.SQLSelect(sql);
+    return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->IntegerValue() : -1;
+}
+
+// The import's cues as the show holds them: every row once, under its own UUID.
+bool importStored(SQLiteDatabase& show, int cues)
+{
+    return countOf(show, QStringLiteral("SELECT COUNT(*) FROM CueList WHERE SequenceID = '1'")) == cues
+           && countOf(show, QStringLiteral("SELECT COUNT(DISTINCT UUID) FROM CueList WHERE SequenceID = '1'")) == cues;
+}
+
+// The file's cues of sequence 1, with a fade time of `fade`.
+void writeCues(const QString& path, int cues, const QByteArray& fade)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    for (int c = 1; c <= cues; ++c)
+        file.write("1," + QByteArray::number(c) + ",Cue " + QByteArray::number(c) + "," + fade + ",2\n");
+}
+
+CCueListImportOptions importOptions()
+{
     CCueListImportOptions options;
     options.DelimiterCharacter = QStringLiteral(",");
     options.CueIncrement = 1;
     options.FieldsArray = {QString(), "SequenceID", "CueNumber", "Name", "FadeTime", "DelayTime"};
-    double applySeconds = 0;
+    return options;
+}
+
+// The file imported once, untimed, as a show that holds its cues already has them.
+bool importOnce(const std::shared_ptr<SQLiteDatabase>& show, const QString& path)
+{
+    thrdImportCueListCSV thread;
+    thread.ProcessFile(path, importOptions(), show);
+    thread.Wait();
+    const bool done = thread.IsThreadFinished();
+    CommandHistory::ClearCommandHistory();
+    return done;
+}
+
+// `held`: cues of another sequence stored before; `again`: the file's own cues
+// stored before with another fade time, so that every record changes its cue.
+void runImport(benchmark::State& state, int heldCues, bool again = false)
+{
+    const int cues = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cues.txt"));
+    writeCues(path, cues, "3");
+    const QString first = dir.filePath(QStringLiteral("first.txt"));
+    if (again)
+        writeCues(first, cues, "1");
+    const CCueListImportOptions options = importOptions();
+    double applySeconds = 0, undoSeconds = 0, redoSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(dir.filePath(QStringLiteral("show.db")));
-        auto show = CreateBenchShowFile(dir.filePath(QStringLiteral("show.db")));
+        auto open = std::make_unique<BenchOpenShow>();
+        SQLiteDatabase& show = *open->db;
         if (heldCues > 0)
-            storeHeldCues(*show, heldCues);
-        CommandHistory::ClearCommandHistory();
+            storeHeldCues(show, heldCues);
+        if (again && !importOnce(open->db, first))
+            state.SkipWithError("the first import did not finish");
         BenchMemory::ResetPeakResident();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = BenchBaseline::CpuSeconds();
         thrdImportCueListCSV thread;
-        thread.ProcessFile(path, options, show);
+        thread.ProcessFile(path, options, open->db);
         thread.Wait();
-        QElapsedTimer apply;
-        apply.start();
+        const auto apply = std::chrono::steady_clock::now();
         if (!thread.IsThreadFinished())
             state.SkipWithError("import did not finish");
-        applySeconds = double(apply.elapsed()) / 1000.0;
+        applySeconds = BenchBaseline::Seconds(apply);
         state.PauseTiming();
         const double seconds = BenchBaseline::Seconds(start);
         const double cpuSeconds = BenchBaseline::CpuSeconds() - cpuStart;
         const int64_t peak = BenchMemory::PeakResidentBytes();
-        auto rs = show->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueList WHERE SequenceID = '1'"));
-        if (!rs || rs->IdxField(1)->IntegerValue() != cues)
+        if (!importStored(show, cues))
             state.SkipWithError("cues not stored");
+
+        if (again && countOf(show, QStringLiteral("SELECT COUNT(*) FROM CueList WHERE FadeTime = '3'")) != cues)
+            state.SkipWithError("cues not changed");
+        const auto undo = std::chrono::steady_clock::now();
+        CommandHistory::UndoCommand();
+        undoSeconds = BenchBaseline::Seconds(undo);
+        if (countOf(show, QStringLiteral("SELECT COUNT(*) FROM CueList WHERE SequenceID = '1'")) != (again ? cues : 0))
+            state.SkipWithError("the undo left cues");
+        const auto redo = std::chrono::steady_clock::now();
+        CommandHistory::RedoCommand();
+        redoSeconds = BenchBaseline::Seconds(redo);
+        if (!importStored(show, cues))
+            state.SkipWithError("the redo did not store the cues once");
+
         CommandHistory::ClearCommandHistory();
         if (heldCues > 0) {
             // The baseline stores the rows the import stored, not the ones held before.
-            show->SQLExecute(QStringLiteral("DELETE FROM CueList WHERE SequenceID = '2'"));
-            show->SQLExecute(QStringLiteral("VACUUM"));
+            show.SQLExecute(QStringLiteral("DELETE FROM CueList WHERE SequenceID = '2'"));
+            show.SQLExecute(QStringLiteral("VACUUM"));
         }
-        show->Close();
-        const auto baseline = BenchBaseline::Measure([&] { return BenchBaseline::LinePass({path}, ','); },
-                                                     [&](double& s) {
-                                                         return BenchBaseline::RawInsertFromFile(
-                                                             dir.filePath(QStringLiteral("show.db")), dir.filePath("base"), s);
-                                                     });
+        const QString showPath = open->dir.filePath(QStringLiteral("Bench"));
+        show.Close();
+        const auto baseline = BenchBaseline::Measure(
+            [&] { return BenchBaseline::LinePass({path}, ','); },
+            [&](double& s) { return BenchBaseline::RawInsertFromFile(showPath, dir.filePath("base"), s); });
+        open.reset();
         BenchBaseline::Report(state, seconds, peak, baseline, cpuSeconds);
         if (!state.error_occurred()) // a skipped run must not resume
             state.ResumeTiming();
     }
     state.counters["apply_s"] = applySeconds;
+    state.counters["undo_s"] = undoSeconds;
+    state.counters["redo_s"] = redoSeconds;
     state.counters["cues"] = cues;
     state.counters["held_cues"] = heldCues;
 }
 
 void BM_CueListTextImport(benchmark::State& state) { runImport(state, 0); }
 void BM_CueListTextImportIntoHeldCues(benchmark::State& state) { runImport(state, heldCueCount()); }
+void BM_CueListTextImportChangingItsCues(benchmark::State& state) { runImport(state, 0, true); }
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    const int n = qEnvironmentVariableIntValue("ORVANE_BENCH_CUES");
+    if (n > 0) {
+        b->Arg(n);
+        return;
+    }
+    b->Arg(5000)->Arg(30000);
+}
 
 } // namespace
 
-BENCHMARK(BM_CueListTextImport)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CueListTextImportIntoHeldCues)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CueListTextImport)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CueListTextImportIntoHeldCues)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CueListTextImportChangingItsCues)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

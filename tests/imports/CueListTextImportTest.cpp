@@ -315,6 +315,34 @@ TEST_F(CueListTextImport, TheLookupReadOnceAnswersAsTheStatementDoes)
     EXPECT_TRUE(answer.contains("CueList")) << answer.toStdString();
 }
 
+// A found cue is loaded as the load by its UUID gives it, by the row id the
+// read gave; a row id that no longer holds that UUID loads it by the UUID.
+TEST_F(CueListTextImport, AFoundCueLoadsByItsRowAsByItsUUID)
+{
+    sql("INSERT INTO CueList (rowID, UUID, SequenceID, CueNumber, Name, FadeTime) VALUES (3, 'U3', '1', '5', 'five', '2'), "
+        "(8, 'U8', '1', '6', 'six', '4')");
+    CueLookup lookup(show);
+    ASSERT_TRUE(lookup.LoadAll());
+    QString uuid;
+    int64_t rowID = 0;
+    ASSERT_EQ(lookup.Find("6", "1", uuid, &rowID), CueLookup::Result::Found);
+    EXPECT_EQ(uuid, "U8");
+    EXPECT_EQ(rowID, 8);
+
+    const CCueList_Cue byUUID("U8", show, "CueList");
+    for (int64_t row : {int64_t(8), int64_t(3), int64_t(99), int64_t(-1)}) {
+        SCOPED_TRACE(row);
+        const auto cue = lookup.LoadCue("U8", row);
+        ASSERT_TRUE(cue);
+        EXPECT_FALSE(cue->Error() || cue->IsNew());
+        EXPECT_EQ(cue->ToXMLString(), byUUID.ToXMLString());
+        EXPECT_EQ(cue->GetUUID(), "U8");
+    }
+    EXPECT_EQ(lookup.LoadCue("U8", 8)->GetRowID(), 8) << "its later loads and saves find the row by it";
+    const auto gone = lookup.LoadCue("GONE", 8);
+    EXPECT_TRUE(gone->IsNew()) << "a cue that does not load is neither updated nor added";
+}
+
 // The pure steps, case by case.
 
 struct SettleCase {

@@ -1,7 +1,6 @@
 #include "support/StatementTrace.h"
 
 #include "db/SQLiteDatabase.h"
-#include "db/SQLiteRow.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -46,10 +45,15 @@ std::vector<TracedStatement> TraceStatements(SQLiteDatabase& db, const std::func
     std::vector<TracedStatement> traced;
     for (auto it = runs.counts.cbegin(); it != runs.counts.cend(); ++it) {
         TracedStatement s{it.key(), it.value(), {}};
-        EXPECT_TRUE(db.SelectEach(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql, {}, [&](const SQLiteRow& row) {
-            s.plan << row.Text(3);
-            return true;
-        })) << s.sql.toStdString();
+        // Through the C API: the connection's own selects take no plan of a
+        // write, and a write that reads a whole table per row costs the same.
+        const QByteArray explain = (QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql).toUtf8();
+        sqlite3_stmt* plan = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(handle, explain.constData(), int(explain.size()), &plan, nullptr), SQLITE_OK)
+            << s.sql.toStdString();
+        while (plan && sqlite3_step(plan) == SQLITE_ROW)
+            s.plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+        sqlite3_finalize(plan);
         traced.push_back(std::move(s));
     }
     return traced;

@@ -4,9 +4,14 @@
 #include "cues/commands/ICueInfoView.h"
 #include "db/SQLiteDatabase.h"
 #include "records/activerecord/StoredRowMark.h"
+#include "records/activerecord/StoredRowMarks.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QThread>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,6 +29,23 @@ bool refused(CCueList_Cue& cue)
     if (level != 0 && (!db->LevelOpen(level) || !db->TransactionOwnedByThisThread()))
         throw DatabaseException(cue.ErrorMessage());
     return true;
+}
+
+// The rows of the table the group's cues are stored in, read once; nothing
+// for a group without cues, or when the read failed (each child then looks
+// its own row up).
+std::optional<StoredRowMarks> readCueRows(const std::vector<CommandPtr>& children)
+{
+    for (const CommandPtr& child : children) {
+        const CCueList_Cue* cue = nullptr;
+        if (auto* add = dynamic_cast<const CmdAddCueList_Cue*>(child.get()))
+            cue = add->Cue().get();
+        else if (auto* modify = dynamic_cast<const CmdModifyCueList_Cue*>(child.get()))
+            cue = modify->Cue().get();
+        if (cue)
+            return StoredRowMarks::Read(cue->Database(), cue->DatabaseTable());
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -50,6 +72,14 @@ void CmdModifyCueList_Cue::Execute()
         ErrorMsg(mCue->ErrorMessage());
 }
 
+void CmdModifyCueList_Cue::HintStoredRows(const StoredRowMarks& marks)
+{
+    if (mCue)
+        marks.HintRow(*mCue);
+    if (mOldCue)
+        marks.HintRow(*mOldCue);
+}
+
 void CmdModifyCueList_Cue::Unexecute()
 {
     if (!mOldCue)
@@ -66,13 +96,23 @@ CmdAddCueList_Cue::CmdAddCueList_Cue(std::shared_ptr<CCueList_Cue> cue)
 
 CmdAddCueList_Cue::~CmdAddCueList_Cue() = default;
 
+bool CmdAddCueList_Cue::markStoredRow()
+{
+    if (mMarks && mMarks->Mark(*mCue))
+        return true;
+    return MatchStoredRow(*mCue);
+}
+
 void CmdAddCueList_Cue::Execute()
 {
     if (!mCue)
         return;
     // An undo rolled back after its delete leaves the record marked new while
     // the show holds the row again: saving it as new would store it twice.
-    MatchStoredRow(*mCue);
+    // Before the first run no row holds the new record's UUID.
+    if (mHasRun)
+        markStoredRow();
+    mHasRun = true;
     if (refused(*mCue))
         ErrorMsg(mCue->ErrorMessage());
 }
@@ -84,7 +124,8 @@ void CmdAddCueList_Cue::Unexecute()
     // A row whose insert the show refused was never stored: there is nothing
     // to delete, and the record's error is still that insert's, which this
     // command already holds.
-    if (MatchStoredRow(*mCue) && mCue->IsNew())
+    mHasRun = true;
+    if (markStoredRow() && mCue->IsNew())
         return;
     mCue->Delete();
     if (mCue->Error())
@@ -101,6 +142,27 @@ void CmdGrpModifyCueList::run(bool forward)
     // writes it, and a refused row stops neither the rows after it nor takes
     // back the rows before it. A failure raised inside ends the run and goes
     // on to the caller; the rows before it stay.
+    // After the first run the records may no longer know the show's rows:
+    // an undo deleted an added cue's row or had that delete rolled back, a
+    // redo stored it again under another row id. One read of CueList tells
+    // them all; each child writes only the row of its own UUID, so what the
+    // read found of the others stands until each of them runs.
+    const std::optional<StoredRowMarks> marks = std::exchange(mHasRun, true) ? readCueRows(mCommandList) : std::nullopt;
+    std::vector<CmdAddCueList_Cue*> added;
+    for (const CommandPtr& child : mCommandList) {
+        if (!marks)
+            break;
+        if (auto* add = dynamic_cast<CmdAddCueList_Cue*>(child.get())) {
+            add->UseStoredRowMarks(&*marks);
+            added.push_back(add);
+        } else if (auto* modify = dynamic_cast<CmdModifyCueList_Cue*>(child.get())) {
+            modify->HintStoredRows(*marks);
+        }
+    }
+    const auto release = qScopeGuard([&] {
+        for (CmdAddCueList_Cue* add : added)
+            add->UseStoredRowMarks(nullptr);
+    });
     runChildren(forward, false);
     refreshWindow();
 }

@@ -247,7 +247,7 @@ bool CueLookup::LoadAll()
     // Only texts can equal the texts the statement binds (the columns hold no
     // collation, so "=" compares the bytes); NULLs and blobs never match.
     const RecordSetPtr rs
-        = mDb->SQLSelect(QStringLiteral("SELECT UUID, CAST(CueNumber AS BLOB), CAST(SequenceID AS BLOB) FROM CueList "
+        = mDb->SQLSelect(QStringLiteral("SELECT UUID, CAST(CueNumber AS BLOB), CAST(SequenceID AS BLOB), rowID FROM CueList "
                                         "WHERE typeof(CueNumber) = 'text' AND typeof(SequenceID) = 'text' ORDER BY rowID"));
     if (!rs)
         return false;
@@ -258,14 +258,16 @@ bool CueLookup::LoadAll()
         const QByteArray sequence = rs->IdxField(3)->BlobValue();
         QByteArray k = key(cue.constData(), cue.size(), sequence.constData(), sequence.size());
         if (!mFirstByKey.contains(k)) // the lowest rowID of the key stays
-            mFirstByKey.insert(std::move(k), rs->IdxField(1)->BlobValue());
+            mFirstByKey.insert(std::move(k), Stored{rs->IdxField(1)->BlobValue(), rs->IdxField(4)->IntegerValue()});
     }
     mLoaded = true;
     return true;
 }
 
-CueLookup::Result CueLookup::Find(const QString& cueNumber, const QString& sequenceID, QString& uuidOrError)
+CueLookup::Result CueLookup::Find(const QString& cueNumber, const QString& sequenceID, QString& uuidOrError, int64_t* rowID)
 {
+    if (rowID)
+        *rowID = -1;
     if (mLoaded) {
         const QByteArray cue = cueNumber.toUtf8();
         const QByteArray sequence = sequenceID.toUtf8();
@@ -273,7 +275,9 @@ CueLookup::Result CueLookup::Find(const QString& cueNumber, const QString& seque
         if (found == mFirstByKey.cend())
             return Result::NotFound;
         // As the statement's row gives a stored UUID: its text, empty for NULL.
-        uuidOrError = QString::fromUtf8(found.value());
+        uuidOrError = QString::fromUtf8(found->uuid);
+        if (rowID)
+            *rowID = found->rowID;
         return Result::Found;
     }
     const RecordSetPtr rs = mStatement->SQLSelect({cueNumber, sequenceID});
@@ -285,6 +289,25 @@ CueLookup::Result CueLookup::Find(const QString& cueNumber, const QString& seque
         return Result::NotFound;
     uuidOrError = rs->FieldText(QStringLiteral("UUID"));
     return Result::Found;
+}
+
+std::shared_ptr<CCueList_Cue> CueLookup::LoadCue(const QString& uuid, int64_t rowID) const
+{
+    if (rowID >= 0 && !uuid.isEmpty()) {
+        auto stmt = mDb->Prepare(QStringLiteral("SELECT * FROM CueList WHERE rowID = ? AND \"UUID\" = ?"));
+        auto rs = stmt ? stmt->Select([&](SQLiteBinder& b) {
+            b.Integer(0, rowID);
+            b.Text(1, uuid);
+        })
+                       : nullptr;
+        if (rs && rs->RecordCount() > 0) {
+            auto cue = std::make_shared<CCueList_Cue>(mDb, QStringLiteral("CueList"));
+            cue->LoadFromRecordSet(rs.get());
+            cue->SetRowID(rowID);
+            return cue;
+        }
+    }
+    return std::make_shared<CCueList_Cue>(uuid, mDb, QStringLiteral("CueList"));
 }
 
 bool UpdateCue(RecordValues& values, CCueList_Cue& cue, const LogFn& log)

@@ -80,18 +80,29 @@ public:
     // show's whole table. For a run whose show nobody writes meanwhile. False
     // when the read failed; Find then goes on selecting record by record.
     bool LoadAll();
-    // The UUID of the cue, or the database's message when the select failed.
-    Result Find(const QString& cueNumber, const QString& sequenceID, QString& uuidOrError);
+    // The UUID of the cue, or the database's message when the select failed;
+    // `rowID`, when given, its row's id when the table was read whole
+    // (LoadAll), else -1.
+    Result Find(const QString& cueNumber, const QString& sequenceID, QString& uuidOrError, int64_t* rowID = nullptr);
+    // The stored cue of `uuid` as its UUID's own load gives it. By the row id
+    // Find gave, when that row still holds the UUID: a load by the UUID alone
+    // reads the whole table (CueList has no index on it), and the record then
+    // keeps the row id, so its later loads and saves find the row by it too.
+    std::shared_ptr<CCueList_Cue> LoadCue(const QString& uuid, int64_t rowID) const;
 
 private:
+    struct Stored {
+        QByteArray uuid; // its stored bytes
+        int64_t rowID = -1;
+    };
     // The UTF-8 bytes of CueNumber and SequenceID in one key (the first one's
     // length in front), compared as the statement's "=" compares two texts.
     static QByteArray key(const char* cueNumber, qsizetype cueBytes, const char* sequenceID, qsizetype sequenceBytes);
     std::shared_ptr<SQLiteDatabase> mDb;
     std::shared_ptr<SQLitePreparedStatement> mStatement;
     bool mLoaded = false;
-    // The UUID's stored bytes of the lowest row of each key.
-    QHash<QByteArray, QByteArray> mFirstByKey;
+    // The lowest row of each key.
+    QHash<QByteArray, Stored> mFirstByKey;
 };
 
 // Brings a stored cue up to date with the record: one log line per differing

@@ -122,10 +122,11 @@ void thrdImportCueListCSV::importRecord(const QString& line, double generatedCue
     if (!SettleCueAndSequence(values, mOptions, generatedCueNumber, log))
         return;
     QString found;
-    switch (lookup.Find(values[QStringLiteral("CueNumber")], values[QStringLiteral("SequenceID")], found)) {
+    int64_t rowID = -1;
+    switch (lookup.Find(values[QStringLiteral("CueNumber")], values[QStringLiteral("SequenceID")], found, &rowID)) {
     case CueLookup::Result::Found: {
         // A cue that does not load is neither updated nor added.
-        auto cue = std::make_shared<CCueList_Cue>(found, mDb, QStringLiteral("CueList"));
+        auto cue = lookup.LoadCue(found, rowID);
         if (cue->Error() || cue->IsNew())
             return;
         if (UpdateCue(values, *cue, log))

@@ -108,6 +108,22 @@ bool KE_ActiveRecord<Key>::hasStoredKey() const
 template <KE_RecordKey Key>
 std::shared_ptr<RecordSet> KE_ActiveRecord<Key>::selectByKey()
 {
+    if constexpr (byUUID(Key)) {
+        // A record that knows its row finds it by the row id, UUID checked: a
+        // table without a UUID index (CueList) is scanned whole for each UUID.
+        // A row id that no longer holds the UUID goes on to the UUID's own lookup.
+        if (mBaseRowID >= 0) {
+            auto stmt = mBaseDatabase->Prepare(QStringLiteral("SELECT * FROM ") + quotedTable()
+                                               + QStringLiteral(" WHERE rowID = ? AND \"UUID\" = ?"));
+            auto rs = stmt ? stmt->Select([this](SQLiteBinder& b) {
+                b.Integer(0, mBaseRowID);
+                b.Text(1, mBaseUUID);
+            })
+                           : nullptr;
+            if (rs && rs->RecordCount() > 0)
+                return rs;
+        }
+    }
     const QString where = byUUID(Key) ? QStringLiteral(" WHERE \"UUID\" = ?") : QStringLiteral(" WHERE rowID = ?");
     auto stmt = mBaseDatabase->Prepare(QStringLiteral("SELECT * FROM ") + quotedTable() + where);
     if (!stmt)
