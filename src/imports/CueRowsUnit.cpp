@@ -10,7 +10,15 @@ CueLedger::CueLedger(QString dataTable) : mDataTable(std::move(dataTable)) {}
 
 QString CueLedger::key(const CueKey& cue)
 {
-    return cue.sequenceID + QChar(0) + cue.cueNumber + QChar(0) + cue.part + QChar(0) + QString::number(cue.entry);
+    // Built once per cue data row of a file: one allocation, the texts apart
+    // by a nul and the entry's 64 bits as four characters.
+    QString text;
+    text.reserve(cue.sequenceID.size() + cue.cueNumber.size() + cue.part.size() + 7);
+    text.append(cue.sequenceID).append(QChar(0)).append(cue.cueNumber).append(QChar(0)).append(cue.part).append(QChar(0));
+    const auto entry = uint64_t(cue.entry);
+    for (int shift = 0; shift < 64; shift += 16)
+        text.append(QChar(char16_t((entry >> shift) & 0xFFFFu)));
+    return text;
 }
 
 void CueLedger::DataRow(const CueKey& key, bool stored, int64_t rowID)

@@ -54,6 +54,10 @@ struct Vx76ImportContext {
     // data (the run's commits go through it, and its cue rows and cue data
     // rows are told to its ledger); null before, and without cue data.
     CueRowsUnit* cueRows = nullptr;
+    // The file's cue elements read so far, the one being read the last: each
+    // is its own entry of its cue (CueKey::entry), so a stack that brings one
+    // cue number twice keeps each element's cue data with that element's row.
+    int64_t cueEntry = 0;
     // The show's reason when it would not give up the rows the file replaces
     // and the file was kept out, for the window's box; empty otherwise.
     QString keptOutReason;
@@ -69,6 +73,17 @@ struct Vx76ImportContext {
     // their own and stay when the show then takes no cue of the file. Empty:
     // there is no unit (a list importer called alone).
     std::function<void()> beginCueRows;
+    // Sets the unit of the run's cue rows aside while it holds cue rows with
+    // none of their cue data (a cue row only goes in with its data, or with
+    // the file's others once it brings none): a writer asks for it before it
+    // writes a row of another kind, which then goes in at its own commit
+    // whatever becomes of the cues. The unit is taken back, and true: the
+    // writer writes its cue rows again in the next unit, or at the end of the
+    // file's rows, where the file's cue data decides their fate as before.
+    // False, with nothing done, when there is no unit or it is to be
+    // committed (a cue row of the file went in with its data). Empty: there is
+    // no unit to set aside (the whole-document import writes its stacks last).
+    std::function<bool()> setAsideCueRows;
     // How the run ended, for the window's box: the file brought rows and the
     // show took none of them (the show's reason for the last one it refused);
     // otherwise the rows it refused, the kinds whose old rows it keeps because

@@ -1,11 +1,14 @@
 #include "imports/vx76/Vx76ReplacedKinds.h"
 
+#include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "db/SQLitePreparedStatement.h"
+#include "db/ShowDBQuery.h"
 
 #include <utility>
 
 Vx76ReplacedKinds::Vx76ReplacedKinds(std::shared_ptr<SQLiteDatabase> db, KeptImportRows& rows, LinesOut linesOut)
-    : mRows(rows), mLinesOut(std::move(linesOut)),
+    : mDb(db), mRows(rows), mLinesOut(std::move(linesOut)),
       mKinds(std::move(db), rows, [this](const QString&, const QStringList& lines) { mLinesSinceCommit += lines; })
 {}
 
@@ -22,7 +25,11 @@ bool Vx76ReplacedKinds::Defer(const QString& kind, const ReplacedKinds::Removal&
 bool Vx76ReplacedKinds::Row(const QString& kind, const QString& step, const std::function<bool()>& write)
 {
     ++mBrought;
-    mBroughtKinds.insert(kind);
+    // Rows of one kind come one after another: the set is asked once per run of them.
+    if (kind != mLastBrought) {
+        mBroughtKinds.insert(kind);
+        mLastBrought = kind;
+    }
     const bool taken = mKinds.Row(kind, step, write) != KeptImportRows::Landed::Lost;
     if (taken) {
         ++mTaken;
@@ -132,9 +139,45 @@ QStringList Vx76ReplacedKinds::UnremovedKinds() const
     if (!mEndRemoved)
         return kept;
     for (const QString& kind : mGiven)
-        if (!mStood.contains(kind) && !mBroughtKinds.contains(kind))
+        if (!mStood.contains(kind) && !mBroughtKinds.contains(kind) && holdsRows(kind))
             kept << kind;
     return kept;
+}
+
+bool Vx76ReplacedKinds::holdsRows(const QString& kind) const
+{
+    // What each kind's removal empties; a kind not listed is taken to hold rows.
+    const auto rowsOf = [&]() -> QStringList {
+        if (kind == Vx76Kind::Patch())
+            return {QStringLiteral("SELECT 1 FROM Patch LIMIT 1")};
+        if (kind == Vx76Kind::Groups())
+            return {QStringLiteral("SELECT 1 FROM Groups LIMIT 1")};
+        if (kind == Vx76Kind::CueRows())
+            return {QStringLiteral("SELECT 1 FROM CueList LIMIT 1"), QStringLiteral("SELECT 1 FROM CueData LIMIT 1")};
+        if (kind == Vx76Kind::PresetsAndPalettes())
+            return {QStringLiteral("SELECT 1 FROM PresetData LIMIT 1")};
+        const QString type = kind == Vx76Kind::Presets()          ? QStringLiteral("Preset")
+                             : kind == Vx76Kind::ColourPalettes() ? QStringLiteral("Color")
+                             : kind == Vx76Kind::BeamPalettes()   ? QStringLiteral("Beam")
+                                                                  : QString();
+        if (type.isEmpty())
+            return {};
+        return {QStringLiteral("SELECT 1 FROM PresetData WHERE PresetType = '") + type + QStringLiteral("' LIMIT 1")};
+    };
+    const QStringList selects = rowsOf();
+    if (selects.isEmpty())
+        return true;
+    for (const QString& select : selects) {
+        const auto rs = mDb->SQLSelect(select);
+        // A select that fails cannot say the rows are gone: they count as held.
+        if (!rs) {
+            ShowDBQuery::LogSelectError(*mDb, select);
+            return true;
+        }
+        if (rs->RecordCount() > 0)
+            return true;
+    }
+    return false;
 }
 
 CueRowsUnit::Ended Vx76ReplacedKinds::EndCueRows(CueRowsUnit& unit) const

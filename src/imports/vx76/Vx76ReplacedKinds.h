@@ -46,6 +46,9 @@ public:
     // Rows of the file the run took out again after the show had taken them
     // (a refused cue row's data): the levels holding them hold that many less.
     void Dropped(int64_t rows);
+    // The rows of the file the unit of the run's cue rows holds now: those
+    // the show took since it began and still holds.
+    int64_t HeldInCueRows() const { return mHeld - mHeldAtUnit; }
     // Rows of the file the run wrote, those that went in, and those that went
     // in and are still held, so far: a level that took none of them holds
     // only what refused rows took back, and the rows a level holds are the
@@ -83,22 +86,27 @@ public:
     // show took none of their rows, or lost them), in the order they were given.
     QStringList KeptKinds() const;
     // The kinds the file brought no row of whose removal the show refused at
-    // the end: their old rows are kept.
+    // the end (or lost with the rows kept from a refused commit) and that
+    // still hold old rows: a kind the show held no row of keeps nothing.
     QStringList UnremovedKinds() const;
     // The show's reason for the last row or removal of a kind it refused.
     const QString& Refusal() const { return mKinds.Refusal(); }
 
 private:
     QSet<QString> waitingNow() const;
+    // Whether the show holds rows of a kind the file brought none of: old ones.
+    bool holdsRows(const QString& kind) const;
     // The kinds whose removal went into a level since the last commit.
     QSet<QString> landedSinceCommit() const;
 
+    std::shared_ptr<SQLiteDatabase> mDb;
     KeptImportRows& mRows;
     LinesOut mLinesOut;
     ReplacedKinds mKinds;
     QStringList mGiven;
     // Waiting as of the last commit; landed in levels kept; stood; brought rows of.
     QSet<QString> mWaitingAtCommit, mKeptKinds, mStood, mBroughtKinds;
+    QString mLastBrought; // the kind of the last row, already in mBroughtKinds
     // The lines of removals that went into the level being written, and into
     // levels kept.
     QStringList mLinesSinceCommit, mKeptLines;

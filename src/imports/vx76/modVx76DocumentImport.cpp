@@ -308,6 +308,9 @@ void endCueRows(Vx76ImportContext& ctx)
     switch (kinds.EndCueRows(*unit)) {
     case CueRowsUnit::Ended::Earlier: return;
     case CueRowsUnit::Ended::TakenBack:
+        // The cue rows it held are rows of the file the show does not hold,
+        // counted beside their cue data it refused.
+        ctx.rows.RowsRefused(kinds.HeldInCueRows(), kinds.Refusal());
         kinds.TakenBack();
         if (!kinds.TookNone())
             logError(ctx, CueRowsUnit::TakenBackText());
@@ -678,6 +681,7 @@ Outcome ImportVx76XMLFile(Vx76ImportContext& ctx, const QString& path)
     ctx.channelDeviceTypes = ChannelDeviceTypes();
     const auto keepDeviceTypes = qScopeGuard([&ctx] { ChannelDeviceTypes() = ctx.channelDeviceTypes; });
     ctx.clearedKinds.clear();
+    ctx.cueEntry = 0;
     ctx.showWritten = false;
     ctx.rows = KeptImportRows();
     ctx.ClearOutcome();

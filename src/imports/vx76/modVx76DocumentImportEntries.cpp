@@ -553,11 +553,12 @@ void saveCue(Vx76ImportContext& ctx, CCueList_Cue& row, const CueRowParts& parts
     if (!ctx.cueRows)
         return;
     CueLedger& cues = ctx.cueRows->Cues();
-    if (!cues.CueRow(*ctx.doc.db, {stack.sequenceID, cueNumber}, stored) && ctx.refusedRow.isEmpty())
+    const CueKey key(stack.sequenceID, cueNumber, {}, ctx.cueEntry);
+    if (!cues.CueRow(*ctx.doc.db, key, stored) && ctx.refusedRow.isEmpty())
         ctx.refusedRow = ctx.doc.db->ErrorMessage();
     // Its data went out with it: rows of the file the show holds no more,
     // told among those it refused.
-    if (!stored && dataRows > 0 && cues.Refused({stack.sequenceID, cueNumber})) {
+    if (!stored && dataRows > 0 && cues.Refused(key)) {
         ctx.rows.RowsRefused(dataRows, row.ErrorMessage());
         if (ctx.replaced)
             ctx.replaced->Dropped(dataRows);
@@ -567,6 +568,7 @@ void saveCue(Vx76ImportContext& ctx, CCueList_Cue& row, const CueRowParts& parts
 void importCue(Vx76ImportContext& ctx, const XmlNode& cue, const StackHeader& stack)
 {
     const QString cueNumber = NumberText(attr(cue, "num"));
+    ++ctx.cueEntry;
     CCueList_Cue row(ctx.doc.db, QStringLiteral("CueList"));
     CueRowParts parts;
     const int64_t heldBefore = ctx.replaced ? ctx.replaced->Held() : 0;
@@ -619,7 +621,7 @@ void saveCueDataRow(Vx76ImportContext& ctx, const std::shared_ptr<CueDataConsole
     }
     const bool stored = saveRow(ctx, Vx76Kind::CueRows(), row);
     if (ctx.cueRows)
-        ctx.cueRows->Cues().DataRow({sequenceID, cueNumber}, stored, row.GetRowID());
+        ctx.cueRows->Cues().DataRow({sequenceID, cueNumber, {}, ctx.cueEntry}, stored, row.GetRowID());
     if (!stored)
         ctx.LogText(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage());
 }

@@ -1,6 +1,7 @@
 #include "common/progress/ImportProgressState.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/ConsoleHoldingHost.h"
+#include "imports/CueRowsUnit.h"
 #include "imports/ImportRunEnd.h"
 #include "imports/ReplacedKinds.h"
 #include "imports/ShowFixture.h"
@@ -202,13 +203,11 @@ TEST_P(Vx76KeptKindsTable, AKindTheShowTakesNoneOfKeepsItsOldRowsAndTheOthersGoI
     }
     EXPECT_EQ(held().join(" | "), expected.join(" | ")) << log.toStdString();
     const QStringList kinds = keptKindsOf(c.road, QString::fromLatin1(c.table));
-    // The file's rows of the refused table: two devices, a group, a preset and
-    // two palettes, its one cue data row, or its cue row and the cue data row
-    // that goes out with it.
+    // The file's rows the show does not hold: two devices, a group, a preset
+    // and two palettes, or its cue row and its cue data row (whichever of the
+    // two the show refused, the other goes out with it).
     const QString table = QString::fromLatin1(c.table);
-    const int64_t refused = table == QLatin1String("Groups") || table == QLatin1String("CueData") ? 1
-                            : table == QLatin1String("PresetData")                                ? 3
-                                                                                                  : 2;
+    const int64_t refused = table == QLatin1String("Groups") ? 1 : table == QLatin1String("PresetData") ? 3 : 2;
     EXPECT_EQ(prompts.messages(), QStringList{(ImportRunEnd{refused, kinds, {}, QStringLiteral("refused")}.Message())});
     EXPECT_TRUE(log.contains(ReplacedKinds::KeptKindsText(kinds))) << log.toStdString();
     // The log counts only what the show holds, and tells no removal of the kept kinds.
@@ -269,23 +268,120 @@ const QByteArray kTwoStacks = R"(<?xml version="1.0"?>
 </vx76>
 )";
 
-// The show refuses the cue rows of one list, or one cue row: their cue data
-// goes out with them (written before the cue row, or left out after it), the
-// other cues stand with their data in place of the old cue lists, and one box
-// counts the rows of the file that are not stored. No cue data of the show is
+// One stack that brings cue 2 twice, a cue of each name.
+const QByteArray kCueTwice = R"(<?xml version="1.0"?>
+<vx76 version="6" build="1" format="2" control_type="Tracking">
+<patch><devices><device channel="11" name="Spot"/><device channel="12" name="Wash"/></devices></patch>
+<stacks><stack num="1">
+  <cue num="1"><cue_data><fixture chan="11"><int val="10"/></fixture></cue_data></cue>
+  <cue num="2" label="b"><cue_data><fixture chan="12"><int val="20"/></fixture></cue_data></cue>
+  <cue num="2" label="c"><cue_data><fixture chan="13"><int val="30"/></fixture></cue_data></cue>
+</stack></stacks>
+</vx76>
+)";
+
+// A cue with cue data, then one without.
+const QByteArray kDataThenNone = R"(<?xml version="1.0"?>
+<vx76 version="6" build="1" format="2" control_type="Tracking">
+<patch><devices><device channel="11" name="Spot"/><device channel="12" name="Wash"/></devices></patch>
+<stacks><stack num="1"><cue num="1"><cue_data><fixture chan="11"><int val="10"/></fixture></cue_data></cue>
+  <cue num="2"/></stack></stacks>
+</vx76>
+)";
+
+// The stacks before the patch, as a console may write them.
+QByteArray stacksFirst(const QByteArray& file)
+{
+    const QByteArray patch
+        = R"(<patch><devices><device channel="11" name="Spot"/><device channel="12" name="Wash"/></devices></patch>
+)";
+    QByteArray moved = file;
+    moved.replace(patch, "");
+    return moved.replace("</vx76>", patch + "</vx76>");
+}
+
+// A stack, the patch, then another stack: the streaming import meets the
+// patch between them.
+const QByteArray kPatchBetween = R"(<?xml version="1.0"?>
+<vx76 version="6" build="1" format="2" control_type="Tracking">
+<stacks><stack num="1"><cue num="1"><cue_data><fixture chan="11"><int val="50"/></fixture><fixture chan="12"><int val="60"/>
+  </fixture></cue_data></cue></stack></stacks>
+<patch><devices><device channel="11" name="Spot"/><device channel="12" name="Wash"/></devices></patch>
+<stacks><stack num="2"><cue num="1"><cue_data><fixture chan="11"><int val="70"/></fixture></cue_data></cue>
+  <cue num="2"><cue_data><fixture chan="12"><int val="80"/></fixture></cue_data></cue></stack></stacks>
+</vx76>
+)";
+
+// The show refuses the cue rows of one list, one cue row, one of two cue
+// elements of one number, or every cue row or cue data row of a file whose
+// stacks come before its patch: a cue's data stands only with its own row
+// (written before it and taken out, or left out after it), each element of a
+// cue number with its own; the other cues stand with their data in place of
+// the old cue lists, and a cue whose data the show refused stays with the
+// file's others. A file none of whose cue rows went in with their data keeps
+// the old cue lists and cue data. The patch goes in whatever became of the
+// cues, and one box counts the rows of the file the show does not hold (a
+// refused row and those that went out with it). No cue data of the show is
 // left without its cue row.
 TEST_F(Vx76KeptKinds, ACueRowTheShowRefusesTakesItsCueDataOutAndTheOtherCuesStand)
 {
+    const QStringList old{"9.1"}, oldData{"9.1.99"}, cueKind{"cue lists and cue data"};
     struct Case {
         const char* name;
-        const char* refused; // the WHEN of the trigger on CueList
-        QStringList cues;    // SequenceIndex.CueNumber
+        QByteArray file;
+        const char* table;   // the trigger's
+        const char* refused; // its WHEN
+        QStringList cues;    // SequenceIndex.CueNumber and the name, if any
         QStringList data;    // SequenceIndex.CueNumber.Channel
         int64_t refusedRows;
+        QStringList kept;
     };
+    const QByteArray stacksBefore = stacksFirst(kTwoStacks);
+    const QByteArray noDataBefore = stacksFirst(R"(<?xml version="1.0"?>
+<vx76 version="6" build="1" format="2" control_type="Tracking">
+<patch><devices><device channel="11" name="Spot"/><device channel="12" name="Wash"/></devices></patch>
+<stacks><stack num="1"><cue num="1"/><cue num="2"/></stack></stacks>
+</vx76>
+)");
     const Case cases[] = {
-        {"one list", "NEW.SequenceIndex = 2", {"1.1"}, {"1.1.11", "1.1.12"}, 4},
-        {"one cue", "NEW.SequenceIndex = 2 AND NEW.CueNumber = '2'", {"1.1", "2.1"}, {"1.1.11", "1.1.12", "2.1.11"}, 2},
+        {"one list", kTwoStacks, "CueList", "NEW.SequenceIndex = 2", {"1.1"}, {"1.1.11", "1.1.12"}, 4, {}},
+        {"one cue",
+         kTwoStacks,
+         "CueList",
+         "NEW.SequenceIndex = 2 AND NEW.CueNumber = '2'",
+         {"1.1", "2.1"},
+         {"1.1.11", "1.1.12", "2.1.11"},
+         2,
+         {}},
+        {"cue 2 twice, the first refused", kCueTwice, "CueList", "NEW.Name = 'b'", {"1.1", "1.2 c"}, {"1.1.11", "1.2.13"}, 2, {}},
+        {"cue 2 twice, the second refused",
+         kCueTwice,
+         "CueList",
+         "NEW.Name = 'c'",
+         {"1.1", "1.2 b"},
+         {"1.1.11", "1.2.12"},
+         2,
+         {}},
+        {"the one cue with data refused", kDataThenNone, "CueList", "NEW.CueNumber = '1'", old, oldData, 3, cueKind},
+        {"the stacks before the patch, every cue row refused", stacksBefore, "CueList", "1", old, oldData, 7, cueKind},
+        {"the stacks before the patch, every cue data row refused", stacksBefore, "CueData", "1", old, oldData, 7, cueKind},
+        {"the stacks before the patch, nothing refused",
+         stacksBefore,
+         "CueList",
+         "0",
+         {"1.1", "2.1", "2.2"},
+         {"1.1.11", "1.1.12", "2.1.11", "2.2.12"},
+         0,
+         {}},
+        {"cues without data before the patch", noDataBefore, "CueList", "0", {"1.1", "1.2"}, {}, 0, {}},
+        {"the patch between the stacks, the first stack's data refused",
+         kPatchBetween,
+         "CueData",
+         "NEW.SequenceIndex = 1",
+         {"1.1", "2.1", "2.2"},
+         {"2.1.11", "2.2.12"},
+         2,
+         {}},
     };
     for (Road road : {Road::StreamMerge, Road::StreamReplace, Road::DocumentMerge, Road::DocumentReplace})
         for (const Case& c : cases) {
@@ -295,17 +391,19 @@ TEST_F(Vx76KeptKinds, ACueRowTheShowRefusesTakesItsCueDataOutAndTheOtherCuesStan
             ctx.log = std::make_shared<ImportLogSink>();
             prompts.clear();
             seedOldShow();
-            const QString path = writeFile(QStringLiteral("show.xml"), kTwoStacks);
-            sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CueList WHEN %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                    .arg(QLatin1String(c.refused)));
+            const QString path = writeFile(QStringLiteral("show.xml"), c.file);
+            sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 WHEN %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                    .arg(QLatin1String(c.table), QLatin1String(c.refused)));
             EXPECT_TRUE(runRoad(road, path, {QStringLiteral("1"), QStringLiteral("2")}));
             sql("DROP TRIGGER refuse");
             const QString log = ctx.log->Text();
             // The document's Merge keeps the old cue list beside the file's.
             QStringList cues = c.cues;
-            if (road == Road::DocumentMerge)
+            if (road == Road::DocumentMerge && !cues.contains("9.1"))
                 cues << "9.1";
-            EXPECT_EQ(rows("SELECT SequenceIndex || '.' || CueNumber FROM CueList ORDER BY SequenceIndex, CueNumber")
+            cues.sort();
+            EXPECT_EQ(rows("SELECT SequenceIndex || '.' || CueNumber || CASE WHEN ifnull(Name, '') = '' THEN '' ELSE ' ' || "
+                           "Name END FROM CueList ORDER BY 1")
                           .join(' ')
                           .toStdString(),
                       cues.join(' ').toStdString())
@@ -317,11 +415,19 @@ TEST_F(Vx76KeptKinds, ACueRowTheShowRefusesTakesItsCueDataOutAndTheOtherCuesStan
                       c.data.join(' ').toStdString())
                 << log.toStdString();
             EXPECT_EQ(count("SELECT COUNT(*) FROM CueData d WHERE NOT EXISTS (SELECT 1 FROM CueList l WHERE "
-                            "l.SequenceIndex = d.SequenceIndex AND l.SequenceID = d.SequenceID AND l.CueNumber = d.CueNumber)"),
+                            "l.SequenceIndex = d.SequenceIndex AND l.SequenceID = d.SequenceID AND l.CueNumber = d.CueNumber "
+                            "AND ifnull(l.Part, '') = ifnull(d.Part, ''))"),
                       0);
             EXPECT_EQ(rows("SELECT Channel FROM Patch ORDER BY Channel"), (QStringList{"11", "12"}));
-            EXPECT_EQ(prompts.messages().join('|').toStdString(),
-                      (ImportRunEnd{c.refusedRows, {}, {}, "refused"}.Message()).toStdString());
+            if (streaming(road)) {
+                EXPECT_TRUE(log.contains(QLatin1String("Patch Devices imported : 2\n"))) << log.toStdString();
+                EXPECT_TRUE(log.contains(
+                    QStringLiteral("Cues imported : %1\n").arg(count("SELECT COUNT(*) FROM CueList WHERE SequenceIndex < 9"))))
+                    << log.toStdString();
+            }
+            EXPECT_EQ(log.contains(CueRowsUnit::TakenBackText()), !c.kept.isEmpty()) << log.toStdString();
+            const ImportRunEnd end{c.refusedRows, c.kept, {}, "refused"};
+            EXPECT_EQ(prompts.messages().join('|').toStdString(), (end.IsEmpty() ? QString() : end.Message()).toStdString());
             EXPECT_EQ(show->TransactionDepth(), 0);
         }
 }
@@ -577,6 +683,69 @@ TEST_F(Vx76KeptKinds, AReadHeldPastTheFilesRowsKeepsOnlyTheKindsItDoesNotBring)
               (ImportRunEnd{0, {}, {"cue lists and cue data", "presets and palettes"}, QStringLiteral("database is locked")}
                    .Message()));
     EXPECT_EQ(show->TransactionDepth(), 0);
+}
+
+// A Replace of two lists of devices into a show that holds no cue rows,
+// while another program reads the file from just after the first list's
+// commit: held past the run, it takes back the second list and the removals
+// of the kinds the file does not bring; ended after a refusal or more, the
+// rows go in with a later commit and nothing is lost. The box names apart
+// only the kinds that still hold old rows: none of a fresh show.
+TEST_F(Vx76KeptKinds, AReadHeldAcrossTheCommitNamesOnlyKindsThatStillHoldOldRows)
+{
+    constexpr int kPerList = 300;
+    QByteArray file = R"(<vx76 control_type="Tracking"><patch>)";
+    for (int list = 0; list < 2; ++list) {
+        file += "<devices>";
+        for (int channel = 1; channel <= kPerList; ++channel)
+            file += "<device channel=\"" + QByteArray::number(list * kPerList + channel) + "\" name=\"Spot\"/>";
+        file += "</devices>";
+    }
+    file += "</patch><stacks/></vx76>";
+    const QString locked = QStringLiteral("database is locked");
+    struct Case {
+        const char* name;
+        bool oldPresets;
+        int releaseAfter; // refusals before the read ends; 0: it outlasts the run
+        int64_t devices;
+        QString box;
+    };
+    const Case cases[] = {
+        {"a fresh show, the read outlasting the run", false, 0, kPerList, ImportRunEnd{kPerList, {}, {}, locked}.Message()},
+        {"a fresh show, the read ended after the second list's commit", false, 1, 2 * kPerList, {}},
+        {"a fresh show, the read ended after an end removal's commit", false, 2, 2 * kPerList, {}},
+        {"a fresh show, the read ended after both end removals' commits", false, 3, 2 * kPerList, {}},
+        {"a show of old presets, the read outlasting the run", true, 0, kPerList,
+         ImportRunEnd{kPerList, {}, {"presets and palettes"}, locked}.Message()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewShow();
+        ctx.db = show;
+        ctx.log = std::make_shared<ImportLogSink>();
+        if (c.oldPresets)
+            sql("INSERT INTO PresetData (UUID, PresetType, PresetID) VALUES ('P9', 'Preset', '9')");
+        const QString path = writeFile(QStringLiteral("show.xml"), file);
+        HeldRead read(*show, HeldRead::Later{});
+        if (c.releaseAfter > 0)
+            read.EndAfterRefusals(c.releaseAfter);
+        Vx76ImportContext run;
+        run.doc = ctx;
+        run.replaceData = true;
+        run.progress = std::make_shared<ImportProgressState>();
+        run.documentOptions.ImportPatch = run.documentOptions.ImportPresets = run.documentOptions.ImportCueData = true;
+        run.checkpoint = [&run, &read] {
+            if (run.rows.StoredSome())
+                read.Begin();
+        };
+        EXPECT_EQ(modVx76DocumentImport::ImportVx76XMLFile(run, path), modVx76DocumentImport::Outcome::Stored);
+        EXPECT_GT(read.Refusals(), 0);
+        read.End();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Patch"), c.devices);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), c.oldPresets ? 1 : 0);
+        EXPECT_EQ(run.KeptOutMessage().toStdString(), c.box.toStdString()) << run.progress->LogTextSoFar().toStdString();
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
 }
 
 // A Replace that asks for none of the file's kinds still removes every kind,

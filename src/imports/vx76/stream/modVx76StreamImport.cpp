@@ -185,6 +185,7 @@ void modVx76StreamImport::SavePatch(const Vx76DeviceObject* device)
 {
     if (!device || !ShouldImportPatch())
         return;
+    otherRows();
     CConsolePatch patch(showDB(mCtx), QStringLiteral("Patch"));
     patch.Channel = fw::ValInt(device->Channel);
     patch.Type = device->Name;
@@ -243,6 +244,7 @@ void modVx76StreamImport::savePresetPalette(const Vx76PresetPaletteObject* objec
                                                     : ShouldImportBeams();
     if (!wanted)
         return;
+    otherRows();
     const QString presetType = kind == PresetKind::Preset  ? QStringLiteral("Preset")
                                : kind == PresetKind::Color ? QStringLiteral("Color")
                                                            : QStringLiteral("Beam");
@@ -300,6 +302,7 @@ void modVx76StreamImport::SaveGroup(const Vx76GroupObject* group)
 {
     if (!group || !ShouldImportGroups())
         return;
+    otherRows();
     CGroup row(showDB(mCtx), QStringLiteral("Groups"));
     row.GroupID = group->Number;
     row.GroupIDAsNumeric = fw::Val(group->Number);
@@ -355,78 +358,146 @@ void modVx76StreamImport::SaveGroup(const Vx76GroupObject* group)
         reportSaveError(QStringLiteral("Group Save Object Error: ") + row.ErrorMessage());
 }
 
+void modVx76StreamImport::otherRows()
+{
+    if (!mCtx.cueRows || !mCtx.setAsideCueRows || !mCtx.setAsideCueRows())
+        return;
+    for (HeldCue& held : mHeldCues)
+        mAsideCues.push_back(std::move(held));
+    mHeldCues.clear();
+    mAsideData += std::exchange(mHeldData, 0);
+}
+
 void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
 {
     if (!cue || !ShouldImportStack(cue->StackNum))
         return;
-    const std::shared_ptr<SQLiteDatabase> db = showDB(mCtx);
-    if (!mCtx.cueRows && mCtx.beginCueRows)
+    const int64_t entry = ++mCueEntries;
+    if (!mCtx.cueRows && mCtx.beginCueRows) {
         mCtx.beginCueRows();
-    CueLedger* cues = mCtx.cueRows ? &mCtx.cueRows->Cues() : nullptr;
-    const QString sequenceID = JoinLabels(cue->StackLabel1, cue->StackLabel2, cue->StackLabel3);
-    const int64_t sequenceIndex = fw::ValInt(cue->StackNum);
-    const double cueNumber = fw::Val(cue->CueNumber);
-    // Stacks of the same labels share their SequenceID: the ledger tells the
-    // cues of each stack apart by its number too.
-    const QString stackKey = cue->StackNum + QLatin1Char('|') + sequenceID;
-    QString cueRefusal;
-    {
-        CCueList_Cue row(db, QStringLiteral("CueList"));
-        row.SequenceID = sequenceID;
-        row.SequenceIndex = sequenceIndex;
-        row.CueNumber = cue->CueNumber;
-        row.CueNumberAsNumeric = cueNumber;
-        row.Name = cue->Label;
-        row.FadeTime = cue->FadeTime;
-        row.DownTime = cue->DownFadeTime;
-        row.DelayTime = cue->FadeDelay;
-        row.IndependentFade = cue->MaxTime;
-        row.OutfadeTime = cue->OutTime;
-        row.LoopCount = cue->LoopCount;
-        if (!cue->LinkStack.isEmpty() && !cue->LinkCueNumber.isEmpty())
-            row.Link = cue->LinkStack + QLatin1Char('.') + cue->LinkCueNumber;
-        row.Macro = cue->Macro;
-        row.Snapshot = cue->Snapshot;
-        if (!cue->Effect.isEmpty())
-            row.Effects = QStringLiteral("e") + cue->Effect;
-        row.InfoText = cue->Note;
-        if (!cue->WaitTime.isEmpty())
-            row.Follow = QStringLiteral("W ") + cue->WaitTime;
-        else if (!cue->TrailTime.isEmpty())
-            row.Follow = QStringLiteral("T ") + cue->TrailTime;
-        row.Block = yesIf(cue->Block);
-        row.Assert = yesIf(cue->Force);
-        row.MIB = yesIf(cue->MIB);
-        const bool stored = write(Vx76Kind::CueRows(), [&row] {
-            row.Save();
-            return !row.Error();
-        });
-        if (stored) {
-            ++mCuesImported;
-        } else {
-            cueRefusal = row.ErrorMessage();
-            WriteImportLog(QStringLiteral("Cue List Save Object Error: ") + cueRefusal);
-        }
-        if (cues)
-            cues->CueRow(*db, {stackKey, cue->CueNumber}, stored);
+        WriteCueRowsAside();
     }
+    saveCue(*cue, entry);
+}
+
+void modVx76StreamImport::WriteCueRowsAside()
+{
+    if (!HasCueRowsAside() || !mCtx.cueRows)
+        return;
+    const std::shared_ptr<SQLiteDatabase> db = showDB(mCtx);
+    CueLedger& cues = mCtx.cueRows->Cues();
+    // Their cue data was refused, or left out with their refused rows: it
+    // is not written again, and counts as brought, as it did before.
+    cues.DataLeftOut(mAsideData);
+    mHeldData += std::exchange(mAsideData, 0);
+    for (HeldCue& held : std::exchange(mAsideCues, {})) {
+        const CueKey key(held.stackKey, held.cueNumber, {}, held.entry);
+        QString refusal;
+        if (!held.row)
+            cues.CueRow(*db, key, false);
+        else if (!saveCueRow(*held.row, key, &cues, refusal))
+            held.row.reset();
+        mHeldCues.push_back(std::move(held));
+    }
+}
+
+bool modVx76StreamImport::saveCueRow(const Vx76CueObject& cue, const CueKey& key, CueLedger* cues, QString& refusal)
+{
+    const std::shared_ptr<SQLiteDatabase> db = showDB(mCtx);
+    CCueList_Cue row(db, QStringLiteral("CueList"));
+    row.SequenceID = JoinLabels(cue.StackLabel1, cue.StackLabel2, cue.StackLabel3);
+    row.SequenceIndex = fw::ValInt(cue.StackNum);
+    row.CueNumber = cue.CueNumber;
+    row.CueNumberAsNumeric = fw::Val(cue.CueNumber);
+    row.Name = cue.Label;
+    row.FadeTime = cue.FadeTime;
+    row.DownTime = cue.DownFadeTime;
+    row.DelayTime = cue.FadeDelay;
+    row.IndependentFade = cue.MaxTime;
+    row.OutfadeTime = cue.OutTime;
+    row.LoopCount = cue.LoopCount;
+    if (!cue.LinkStack.isEmpty() && !cue.LinkCueNumber.isEmpty())
+        row.Link = cue.LinkStack + QLatin1Char('.') + cue.LinkCueNumber;
+    row.Macro = cue.Macro;
+    row.Snapshot = cue.Snapshot;
+    if (!cue.Effect.isEmpty())
+        row.Effects = QStringLiteral("e") + cue.Effect;
+    row.InfoText = cue.Note;
+    if (!cue.WaitTime.isEmpty())
+        row.Follow = QStringLiteral("W ") + cue.WaitTime;
+    else if (!cue.TrailTime.isEmpty())
+        row.Follow = QStringLiteral("T ") + cue.TrailTime;
+    row.Block = yesIf(cue.Block);
+    row.Assert = yesIf(cue.Force);
+    row.MIB = yesIf(cue.MIB);
+    const bool stored = write(Vx76Kind::CueRows(), [&row] {
+        row.Save();
+        return !row.Error();
+    });
+    if (stored) {
+        ++mCuesImported;
+    } else {
+        refusal = row.ErrorMessage();
+        WriteImportLog(QStringLiteral("Cue List Save Object Error: ") + refusal);
+    }
+    if (cues)
+        cues->CueRow(*db, key, stored);
+    return stored;
+}
+
+void modVx76StreamImport::saveCue(Vx76CueObject& cue, int64_t entry)
+{
+    const std::shared_ptr<SQLiteDatabase> db = showDB(mCtx);
+    CueLedger* cues = mCtx.cueRows ? &mCtx.cueRows->Cues() : nullptr;
+    // While the unit holds no cue row with its cue data, the cues it holds
+    // are kept in mind, to be set aside for a row of another kind.
+    const bool holding = cues && mCtx.cueRows->Holding() && !cues->PairTaken();
+    if (!holding) {
+        mHeldCues.clear();
+        mHeldData = 0;
+    }
+    const QString sequenceID = JoinLabels(cue.StackLabel1, cue.StackLabel2, cue.StackLabel3);
+    const int64_t sequenceIndex = fw::ValInt(cue.StackNum);
+    const double cueNumber = fw::Val(cue.CueNumber);
+    // Stacks of the same labels share their SequenceID: the ledger tells the
+    // cues of each stack apart by its number too, and each cue element of a
+    // stack by its entry (one cue number may come twice).
+    const QString stackKey = cue.StackNum + QLatin1Char('|') + sequenceID;
+    const CueKey key(stackKey, cue.CueNumber, {}, entry);
+    const auto fixtures = int64_t(
+        std::count_if(cue.FixtureArray.begin(), cue.FixtureArray.end(), [](const auto& fixture) { return bool(fixture); }));
+    const auto held = [&](bool stored) {
+        if (!holding)
+            return;
+        HeldCue cueHeld{nullptr, key.sequenceID, key.cueNumber, entry};
+        if (stored) {
+            auto row = std::make_shared<Vx76CueObject>(cue);
+            row->FixtureArray.clear();
+            cueHeld.row = std::move(row);
+        }
+        mHeldCues.push_back(std::move(cueHeld));
+        mHeldData += fixtures;
+    };
+    QString cueRefusal;
+    const bool rowStored = saveCueRow(cue, key, cues, cueRefusal);
     // The cue data of a cue whose row the show refused stays out: it would
-    // stand without its cue. Its rows are told among those the show refused.
-    if (cues && cues->Refused({stackKey, cue->CueNumber})) {
-        const auto fixtures = std::count_if(cue->FixtureArray.begin(), cue->FixtureArray.end(),
-                                            [](const auto& fixture) { return bool(fixture); });
-        mCtx.rows.RowsRefused(int64_t(fixtures), cueRefusal);
+    // stand without its cue. Its rows are told among those the show refused,
+    // and count as brought.
+    if (cues && cues->Refused(key)) {
+        mCtx.rows.RowsRefused(fixtures, cueRefusal);
+        cues->DataLeftOut(fixtures);
+        held(false);
         return;
     }
-    for (size_t i = 0; i < cue->FixtureArray.size(); ++i) {
-        const auto& fixture = cue->FixtureArray[i];
+    for (size_t i = 0; i < cue.FixtureArray.size(); ++i) {
+        const auto& fixture = cue.FixtureArray[i];
         if (!fixture)
             continue;
         CCueData row(db, QStringLiteral("CueData"));
         row.SetConsoleContext(mCueContext);
         row.SequenceID = sequenceID;
         row.SequenceIndex = sequenceIndex;
-        row.CueNumber = cue->CueNumber;
+        row.CueNumber = cue.CueNumber;
         row.CueNumberAsNumeric = cueNumber;
         const QString channel = Vx76AnalysisResult::ChannelKey(fixture->Channel);
         row.Channel = channel.toLongLong();
@@ -473,9 +544,15 @@ void modVx76StreamImport::SaveCue(Vx76CueObject* cue)
             return !row.Error();
         });
         if (cues)
-            cues->DataRow({stackKey, cue->CueNumber}, stored, row.GetRowID());
+            cues->DataRow(key, stored, row.GetRowID());
         if (!stored)
             WriteImportLog(QStringLiteral("Cue Data Save Object Error: ") + row.ErrorMessage());
+    }
+    if (holding && cues->PairTaken()) {
+        mHeldCues.clear();
+        mHeldData = 0;
+    } else {
+        held(rowStored);
     }
 }
 

@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+class CueLedger;
 struct CueDataConsoleContext;
+struct CueKey;
 struct DocContext;
 struct Vx76ImportContext;
 class Vx76ReplacedKinds;
@@ -74,6 +76,13 @@ public:
     // refused row of the file then stand under them in the log.
     void LogVersionInfo(const Vx76InfoObject* info);
     bool VersionInfoSaved() const { return mVersionInfoSaved; }
+    // Whether cue rows were set aside for a row of another kind
+    // (Vx76ImportContext::setAsideCueRows) and wait to be written again.
+    bool HasCueRowsAside() const { return !mAsideCues.empty() || mAsideData > 0; }
+    // Writes the cue rows set aside again, in the run's unit of cue rows now
+    // begun, and tells its ledger of the cues refused and the cue data brought
+    // with them; nothing when none were set aside.
+    void WriteCueRowsAside();
 
     struct Counts {
         int64_t PatchDevicesImported = 0, PresetsImported = 0, ColorPalettesImported = 0, BeamPalettesImported = 0,
@@ -93,6 +102,22 @@ private:
     // log once it stood, its error lines at once when the show refuses it.
     bool deleteTables(Vx76ReplacedKinds& kinds, const QString& kind, bool (*remove)(DocContext&, QStringList&, QStringList&),
                       QString& error);
+    // A cue of the file the unit of the run's cue rows holds with none of its
+    // cue data stored: its row (nothing for one the show refused) and its key.
+    struct HeldCue {
+        std::shared_ptr<const Vx76CueObject> row; // the cue without its fixtures; null: refused
+        QString stackKey;
+        QString cueNumber;
+        int64_t entry = 0;
+    };
+    // One cue element: its row, then its cue data. `entry`: its ordinal in
+    // the file (CueKey::entry).
+    void saveCue(Vx76CueObject& cue, int64_t entry);
+    // The cue's row: whether it went in (counted, or logged when refused),
+    // told to the unit's ledger when there is one.
+    bool saveCueRow(const Vx76CueObject& cue, const CueKey& key, CueLedger* cues, QString& refusal);
+    // Before a row of another kind: the unit's held cue rows are set aside.
+    void otherRows();
     // A row of the file in the run's open level: whether it went in.
     bool write(const QString& kind, const std::function<bool()>& save);
     // A refused save: one line in the system debug log and the import log.
@@ -101,6 +126,12 @@ private:
     Vx76ImportContext& mCtx;
     Vx76ImportOptions mOptions;
     std::shared_ptr<const CueDataConsoleContext> mCueContext;
+    // The cues the run's unit holds with none of their cue data stored, and
+    // the cue data rows the file brought with them (refused, or left out with
+    // a refused cue row); those set aside, to be written again.
+    std::vector<HeldCue> mHeldCues, mAsideCues;
+    int64_t mHeldData = 0, mAsideData = 0;
+    int64_t mCueEntries = 0;
     bool mVersionInfoSaved = false;
     bool mVersionLinesLogged = false;
     std::atomic<int64_t> mPatchDevicesImported{0}, mPresetsImported{0}, mColorPalettesImported{0}, mBeamPalettesImported{0},

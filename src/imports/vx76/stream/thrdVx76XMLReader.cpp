@@ -198,21 +198,57 @@ void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, const std::function
         if (inChunk)
             beginChunk();
     };
+    // The unit holds the file's cue rows and their cue data only. Rows of
+    // another kind that come while it still holds cue rows with none of their
+    // data (a stack before the patch) would be taken back with it: the unit
+    // is taken back first, and its cue rows are written again in the next
+    // unit (or at the end of the file's rows), while those rows go in at
+    // their chunks' commits.
+    mCtx.setAsideCueRows = [&] {
+        if (!unit || !unit->Holding() || unit->Cues().PairTaken())
+            return false;
+        const bool inChunk = chunk.has_value();
+        if (inChunk) {
+            chunk->Rollback();
+            chunk.reset();
+        }
+        unit->TakeBack();
+        kinds.TakenBack();
+        mWriter->SetImportCounts(countsAtUnit);
+        mCtx.cueRows = nullptr;
+        unit.reset();
+        if (inChunk)
+            beginChunk();
+        return true;
+    };
     const auto leaveUnit = qScopeGuard([this] {
         mCtx.cueRows = nullptr;
         mCtx.beginCueRows = {};
+        mCtx.setAsideCueRows = {};
     });
     // The end of the file's rows: the unit is committed, or, when the show
     // took no cue row of the file with its cue data (or no row of the file),
     // taken back whole with the removals it held; then the removals of the
     // kinds the file brought no row of.
     const auto endRows = [&] {
+        mCtx.setAsideCueRows = {};
+        // Cue rows set aside for the rows after them go in now, in a unit of
+        // their own, or are taken back with it as the file's cue data decides.
+        if (!unit && mWriter->HasCueRowsAside()) {
+            mCtx.beginCueRows();
+            beginChunk();
+            mWriter->WriteCueRowsAside();
+            commit();
+        }
         mCtx.beginCueRows = {};
         if (unit) {
             mCtx.cueRows = nullptr;
             switch (kinds.EndCueRows(*unit)) {
             case CueRowsUnit::Ended::Earlier: break;
             case CueRowsUnit::Ended::TakenBack:
+                // The cue rows it held are rows of the file the show does
+                // not hold, counted beside their cue data it refused.
+                mCtx.rows.RowsRefused(kinds.HeldInCueRows(), kinds.Refusal());
                 kinds.TakenBack();
                 if (!kinds.TookNone())
                     mWriter->WriteImportLog(QStringLiteral("ERROR: ") + CueRowsUnit::TakenBackText(), true);

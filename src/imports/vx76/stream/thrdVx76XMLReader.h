@@ -23,11 +23,14 @@ class Vx76ReplacedKinds;
 // of are removed at the end of its rows, when the show holds rows of the file
 // or the file brought none. The file is read in chunks of 100,000 bytes, each
 // parsed in a transaction of its own and committed after it. A run that
-// imports the cues of chosen stacks holds its chunks from the file's first
-// cue on in one unit (CueRowsUnit) until the show took a cue row of the file
-// with its cue data, and commits them with it; when it took none, the unit is
-// taken back whole at the run's end, and the show keeps the cue lists and cue
-// data it held (a cue's data never stands without its cue row). A cancel
+// imports the cues of chosen stacks holds its cue rows and their cue data
+// from the file's first cue on in one unit (CueRowsUnit) until the show took
+// a cue row of the file with its cue data, and commits them with it; when it
+// took none, the unit is taken back whole at the run's end, and the show
+// keeps the cue lists and cue data it held (a cue's data never stands without
+// its cue row). Rows of other kinds are no part of it: a unit still holding
+// when one comes (the stacks before the patch) is set aside, its cue rows
+// written again after, and those rows go in at their chunks' commits. A cancel
 // stops after the chunk being parsed; a malformed chunk, a
 // writer's exception or a file that ends inside an element ends the run with
 // its error. Either way the chunks committed before stay. A commit the show
