@@ -11,16 +11,24 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QThread>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 namespace CommandHistory {
 namespace {
 
+// A command on the history, with the tables its runs so far changed rows
+// of: a road outside the history that changes rows of one of them ends it.
+struct Entry {
+    CommandPtr command;
+    SQLiteDatabase::TableWrites written;
+};
+
 // The two stacks of the one history the program keeps; newest command last.
 struct Stacks {
-    std::vector<CommandPtr> Undo;
-    std::vector<CommandPtr> Redo;
+    std::vector<Entry> Undo;
+    std::vector<Entry> Redo;
 };
 
 Stacks gStacks;
@@ -92,8 +100,12 @@ QString showErrorMessage()
 // Runs one direction of `command` as one unit, its other direction as the
 // revert. When the show refused the unit's commit, `refusedCommit` holds the
 // show's text for it, read before the revert ran inside the refused transaction.
-void runUnit(Command& command, bool forward, std::optional<QString>& refusedCommit)
+void runUnit(Entry& entry, bool forward, std::optional<QString>& refusedCommit)
 {
+    Command& command = *entry.command;
+    // What the run and its revert write alike: a row a revert put back is
+    // one a later road may take away again.
+    const SQLiteDatabase::KeepTableWrites keep(entry.written);
     const auto run = [&command](bool execute) {
         if (execute)
             command.Execute();
@@ -196,34 +208,35 @@ bool refusedWhole(const Command& command, const SQLiteDatabase::WriteTally& befo
 // the store still holds the state before the step (the rows of a delete, say),
 // so the step is the one to do again once the store takes writes, and the
 // menu keeps offering it.
-void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execute)
+void step(std::vector<Entry>& from, std::vector<Entry>& to, bool execute)
 {
     assertMainThread();
     if (from.empty())
         return;
-    CommandPtr command = from.back();
+    Entry entry = std::move(from.back());
     from.pop_back();
+    const CommandPtr command = entry.command;
     const SQLiteDatabase::WriteTally before = SQLiteDatabase::ThreadWriteTally();
     std::optional<QString> refusedCommit;
     const ListsBeforeStep lists;
     RunningStep running;
     try {
-        runUnit(*command, execute, refusedCommit);
+        runUnit(entry, execute, refusedCommit);
     } catch (const OrvException& e) {
         running.Refused();
-        from.push_back(command);
+        from.push_back(std::move(entry));
         lists.Restore();
         tellFailure(*command, e, refusedCommit);
         return;
     } catch (...) {
         running.Refused();
-        from.push_back(command);
+        from.push_back(std::move(entry));
         lists.Restore();
         throw;
     }
     if (refusedWhole(*command, before)) {
         running.Refused();
-        from.push_back(command);
+        from.push_back(std::move(entry));
         lists.Restore();
         command->TellRefusedStep();
         if (command->DidErrorOccur())
@@ -235,7 +248,7 @@ void step(std::vector<CommandPtr>& from, std::vector<CommandPtr>& to, bool execu
     // it is up (a running script's data commands), and a command made
     // meanwhile must find this one already moved, or an undone one would wait
     // on the redo list above that newer change.
-    to.push_back(command);
+    to.push_back(std::move(entry));
     running.Kept();
     if (command->DidErrorOccur())
         showErrors(command->GetErrorMsg());
@@ -254,8 +267,9 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
     std::optional<QString> refusedCommit;
     const ListsBeforeStep lists;
     RunningStep running;
+    Entry entry{command, {}};
     try {
-        runUnit(*command, true, refusedCommit);
+        runUnit(entry, true, refusedCommit);
     } catch (const OrvException& e) {
         running.Refused();
         busy.release();
@@ -295,7 +309,7 @@ bool ExecuteCommand(const CommandPtr& command, const std::function<void()>& putB
     // store again a row a newer command deleted (the save of a gone row inserts
     // it), and undoing that delete would then insert a second row of the same UUID.
     gStacks.Redo.clear();
-    gStacks.Undo.push_back(command);
+    gStacks.Undo.push_back(std::move(entry));
     running.Kept();
     if (command->DidErrorOccur()) {
         busy.release();
@@ -315,14 +329,14 @@ QString UndoMenuText()
 {
     if (gStacks.Undo.empty())
         return QStringLiteral("Undo");
-    return QStringLiteral("Undo ") + gStacks.Undo.back()->GetCommandActionString();
+    return QStringLiteral("Undo ") + gStacks.Undo.back().command->GetCommandActionString();
 }
 
 QString RedoMenuText()
 {
     if (gStacks.Redo.empty())
         return QStringLiteral("Redo");
-    return QStringLiteral("Redo ") + gStacks.Redo.back()->GetCommandActionString();
+    return QStringLiteral("Redo ") + gStacks.Redo.back().command->GetCommandActionString();
 }
 
 void ClearCommandHistory()
@@ -333,8 +347,33 @@ void ClearCommandHistory()
         gStacks.Redo.pop_back();
 }
 
-void PushUndoCommand(const CommandPtr& command) { gStacks.Undo.push_back(command); }
-void PushRedoCommand(const CommandPtr& command) { gStacks.Redo.push_back(command); }
+void PushUndoCommand(const CommandPtr& command) { gStacks.Undo.push_back({command, {}}); }
+void PushRedoCommand(const CommandPtr& command) { gStacks.Redo.push_back({command, {}}); }
+
+int ForgetStepsWriting(const SQLiteDatabase* db, const QStringList& tables)
+{
+    assertMainThread();
+    const auto wroteOne = [db, &tables](const Entry& entry) {
+        return std::any_of(tables.begin(), tables.end(), [&](const QString& table) { return entry.written.Wrote(db, table); });
+    };
+    int forgotten = 0;
+    for (std::vector<Entry>* list : {&gStacks.Undo, &gStacks.Redo}) {
+        const auto kept = std::remove_if(list->begin(), list->end(), wroteOne);
+        forgotten += int(std::distance(kept, list->end()));
+        list->erase(kept, list->end());
+    }
+    return forgotten;
+}
+
+OutsideRoad::OutsideRoad(std::shared_ptr<SQLiteDatabase> db, QStringList tables)
+    : mDb(std::move(db)), mTables(std::move(tables)), mChangesBefore(mDb ? mDb->TotalChanges() : 0)
+{}
+
+OutsideRoad::~OutsideRoad()
+{
+    if (mDb && mDb->TotalChanges() != mChangesBefore)
+        ForgetStepsWriting(mDb.get(), mTables);
+}
 
 bool StepRunning() { return gStepDepth > 0 && (!qGuiApp || QThread::currentThread() == qGuiApp->thread()); }
 

@@ -3,7 +3,12 @@
 #include "commands/Command.h"
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <memory>
+
+class SQLiteDatabase;
 
 // The one undo and redo history of the program. Main thread only.
 namespace CommandHistory {
@@ -32,6 +37,32 @@ QString RedoMenuText();
 void ClearCommandHistory();
 void PushUndoCommand(const CommandPtr& command);
 void PushRedoCommand(const CommandPtr& command);
+
+// A road outside the history (a console import, a deletion of console data)
+// changed rows of these tables of `db`. A step whose runs wrote rows of one of
+// them can no longer be undone or redone soundly: its saves find its rows gone
+// or replaced and would store them again beside the road's (a cue twice), or
+// bring back what the road removed, without the data the road gave. Every such
+// step leaves both lists; the others stay in their order, since none of their
+// rows was touched. Answers how many left.
+int ForgetStepsWriting(const SQLiteDatabase* db, const QStringList& tables);
+
+// Held for the length of such a road, from before its first write: when it
+// ends, on every way out, having changed any row of `db` (a file the show
+// refused whole changed none), the steps that wrote `tables` of `db` leave the
+// history. Main thread; the road may write from workers meanwhile.
+class OutsideRoad {
+public:
+    OutsideRoad(std::shared_ptr<SQLiteDatabase> db, QStringList tables);
+    ~OutsideRoad();
+    OutsideRoad(const OutsideRoad&) = delete;
+    OutsideRoad& operator=(const OutsideRoad&) = delete;
+
+private:
+    std::shared_ptr<SQLiteDatabase> mDb;
+    QStringList mTables;
+    int64_t mChangesBefore = 0;
+};
 
 // Whether the history is running a step: an Execute, Undo or Redo of a
 // command or group, with every refresh its commands make on the way. False

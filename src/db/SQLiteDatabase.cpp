@@ -49,6 +49,7 @@ struct ThreadLinks {
 
 thread_local ThreadLinks tThread;
 thread_local SQLiteDatabase::WriteTally tWrites;
+thread_local SQLiteDatabase::KeepTableWrites* tTableWrites = nullptr;
 
 // Every worker ends its transactions before it publishes how it ended; installed
 // here because the worker base sits below the database layer.
@@ -317,6 +318,44 @@ void SQLiteDatabase::takeInsert(int64_t before, bool succeeded) const
 
 SQLiteDatabase::WriteTally SQLiteDatabase::ThreadWriteTally() { return tWrites; }
 
+bool SQLiteDatabase::TableWrites::Wrote(const SQLiteDatabase* db, const QString& table) const
+{
+    for (const WrittenTable& written : tables)
+        if (written.db == db && written.table.compare(table, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void SQLiteDatabase::TableWrites::Add(const SQLiteDatabase* db, const QString& table)
+{
+    if (!Wrote(db, table))
+        tables.push_back({db, table});
+}
+
+SQLiteDatabase::KeepTableWrites::KeepTableWrites(TableWrites& into) : mInto(into), mOuter(tTableWrites) { tTableWrites = this; }
+
+SQLiteDatabase::KeepTableWrites::~KeepTableWrites() { tTableWrites = mOuter; }
+
+void SQLiteDatabase::noteRowChanged(void* connection, int, const char* database, const char* table, long long)
+{
+    // Runs for every row any statement changes: nothing but a look at the
+    // thread's keepers when none is running.
+    if (!tTableWrites || !table)
+        return;
+    // Rows of an attached or temporary database are not the connection's own tables.
+    if (database && std::strcmp(database, "main") != 0)
+        return;
+    const auto* db = static_cast<const SQLiteDatabase*>(connection);
+    for (KeepTableWrites* keeper = tTableWrites; keeper; keeper = keeper->mOuter) {
+        // Rows come in runs of one table: each run is looked up once.
+        if (keeper->mLastDb == db && std::strcmp(keeper->mLastTable.constData(), table) == 0)
+            continue;
+        keeper->mLastDb = db;
+        keeper->mLastTable = QByteArray(table);
+        keeper->mInto.Add(db, QString::fromUtf8(table));
+    }
+}
+
 int64_t SQLiteDatabase::LastRowID() const
 {
     std::lock_guard g(mStateMutex);
@@ -354,6 +393,7 @@ bool SQLiteDatabase::openHandle(bool create, bool readOnly)
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 0);
         sqlite3_busy_timeout(db, 5000);
+        sqlite3_update_hook(db, &SQLiteDatabase::noteRowChanged, this);
         // Reading the schema makes a file that is no database fail here, not later.
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }

@@ -239,6 +239,40 @@ public:
     };
     static WriteTally ThreadWriteTally();
 
+    // The tables whose rows the calling thread's statements changed (inserted,
+    // updated or deleted), on every connection, while a TableWrites keeper
+    // runs on the thread: each row is noted as SQLite changes it, so what a
+    // piece of work wrote is known without knowing its statements, and the
+    // rows triggers change with it count too. A table emptied by a DELETE
+    // without a condition is not noted: SQLite empties it whole, without a
+    // row of it passing the note.
+    struct WrittenTable {
+        const SQLiteDatabase* db = nullptr;
+        QString table;
+    };
+    struct TableWrites {
+        std::vector<WrittenTable> tables;
+        // Whether a row of `table` (compared as SQLite does, ignoring case) of `db` was noted.
+        bool Wrote(const SQLiteDatabase* db, const QString& table) const;
+        void Add(const SQLiteDatabase* db, const QString& table);
+    };
+    // Notes into `into` for as long as it lives; keepers nest, and a row is
+    // noted by every keeper running on the thread.
+    class KeepTableWrites {
+    public:
+        explicit KeepTableWrites(TableWrites& into);
+        ~KeepTableWrites();
+        KeepTableWrites(const KeepTableWrites&) = delete;
+        KeepTableWrites& operator=(const KeepTableWrites&) = delete;
+
+    private:
+        friend class SQLiteDatabase;
+        TableWrites& mInto;
+        KeepTableWrites* mOuter;
+        const SQLiteDatabase* mLastDb = nullptr;
+        QByteArray mLastTable;
+    };
+
     // Writes a complete copy of the database to `destination` with SQLite's backup
     // API (into a temporary file beside it, renamed over it at the end; see SQLiteBackup).
     bool BackupTo(const QString& destination);
@@ -279,6 +313,8 @@ private:
     // when `forget` (the thread is exiting).
     bool threadEnded(uint64_t token, const QString& who, bool forget); // true when it rolled back
     static StatementKind statementKind(sqlite3_stmt* stmt);
+    // SQLite's update hook: hands the changed row's table to the thread's keepers.
+    static void noteRowChanged(void* connection, int operation, const char* database, const char* table, long long rowid);
     void setError(int64_t code, const QString& message) const;
     void setSqliteError(int rc) const; // from the connection's message
     void clearError() const;

@@ -684,6 +684,27 @@ QStringList ImportedSequenceTables(const std::shared_ptr<SQLiteDatabase>& db, co
     return tables;
 }
 
+QStringList ConsoleDataTables()
+{
+    QStringList tables;
+    const auto add = [&tables](std::span<const TableGroupEntry> entries) {
+        for (const TableGroupEntry& entry : entries)
+            tables << QString::fromLatin1(entry.table);
+    };
+    add(kCueTables);
+    add({&kPresetTable, 1});
+    add(kPresetLastImportTables);
+    add({&kPatchTable, 1});
+    add({&kGroupsTable, 1});
+    add(kEffectDataTables);
+    add(kFixtureTypeTables);
+    add(kTimecodeListTables);
+    add(kRigCheckTables);
+    // The user numbers of a Whole Hog 2 cue list: stored by its import, removed by no group above.
+    tables << QStringLiteral("Hog2UserNums");
+    return tables;
+}
+
 bool RemoveImportedSequence(const DocContext& ctx, const QString& sequenceID, QString& error)
 {
     for (const QString& table : ImportedSequenceTables(ctx.db, sequenceID)) {

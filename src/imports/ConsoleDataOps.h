@@ -101,6 +101,10 @@ void BuildPresetLastImportIfEmpty(DocContext& ctx);
 // Each empties its tables in order, one log line per table: "Deleted all ..."
 // (dropped while only errors are logged) or "ERROR Deleting ... - " and the
 // reason (always kept). True when every table was emptied.
+// The show's tables of console data: what the console imports and the
+// deletions of console data write.
+QStringList ConsoleDataTables();
+
 bool DeleteAllConsoleCueData(DocContext& ctx);
 bool DeleteAllConsolePresetData(DocContext& ctx);
 bool DeleteAllConsolePatchData(DocContext& ctx);

@@ -4,10 +4,12 @@
 #include "common/listsheet/ListSelection.h"
 #include "common/listsheet/ListSheet.h"
 #include "common/progress/dlogImportProgress.h"
+#include "commands/CommandHistory.h"
 #include "common/modAppGlobals.h"
 #include "common/text/modVx76Commands.h"
 #include "imports/DialogImportProgress.h"
 #include "imports/DocContext.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/IConsoleDataHost.h"
 #include "imports/cuetext/dlogImportThreaded.h"
 #include "imports/dlogImportCueListCSV.h"
@@ -359,21 +361,36 @@ QVariant pushVx76Patch(windMain& window, const QVariantList&)
     return true;
 }
 
+// A console import or a deletion of console data: a road outside the undo
+// history that removes, replaces and adds console data rows (a Replace every
+// cue list, a Merge a cue of a number a step added). Once it changed the
+// show, the steps that wrote console data leave the history: their saves
+// would store their rows again beside the road's, or bring back the ones it
+// removed, without the road's cue data. The cue list text import is a step
+// itself, not such a road.
+MainWindowDialogs::Factory outsideHistory(MainWindowDialogs::Factory road)
+{
+    return [road = std::move(road)](windMain& window, const QVariantList& args) {
+        const CommandHistory::OutsideRoad outside(window.ShowDB(), ConsoleDataOps::ConsoleDataTables());
+        return road(window, args);
+    };
+}
+
 } // namespace
 
 void Install()
 {
-    MainWindowDialogs::SetFactory(QStringLiteral("ImportHog2CueList"), importHog2CueList);
-    MainWindowDialogs::SetFactory(QStringLiteral("dlogManageConsoleData"), manageConsoleData);
-    MainWindowDialogs::SetFactory(QStringLiteral("dlogMA2ChooseFiles"), chooseMA2Files);
-    MainWindowDialogs::SetFactory(QStringLiteral("dlogMA3ChooseFiles"), chooseMA3Files);
+    MainWindowDialogs::SetFactory(QStringLiteral("ImportHog2CueList"), outsideHistory(importHog2CueList));
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogManageConsoleData"), outsideHistory(manageConsoleData));
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogMA2ChooseFiles"), outsideHistory(chooseMA2Files));
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogMA3ChooseFiles"), outsideHistory(chooseMA3Files));
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportCueListCSV"), importCueListCSV);
-    MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataEOSCSV"), importConsoleDataEOSCSV);
-    MainWindowDialogs::SetFactory(QStringLiteral("dlogImportGrandMA"), importGrandMA);
-    MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataWholeHog2"), importConsoleDataWholeHog2);
+    MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataEOSCSV"), outsideHistory(importConsoleDataEOSCSV));
+    MainWindowDialogs::SetFactory(QStringLiteral("dlogImportGrandMA"), outsideHistory(importGrandMA));
+    MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataWholeHog2"), outsideHistory(importConsoleDataWholeHog2));
     MainWindowDialogs::SetFactory(QStringLiteral("dlogImportThreaded"), importThreaded);
-    MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataHog4XML"), importConsoleDataHog4XML);
-    MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataVx76XML"), importConsoleDataVx76XML);
+    MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataHog4XML"), outsideHistory(importConsoleDataHog4XML));
+    MainWindowDialogs::SetFactory(QStringLiteral("ImportConsoleDataVx76XML"), outsideHistory(importConsoleDataVx76XML));
     MainWindowDialogs::SetFactory(QStringLiteral("dlogVx76"), openVx76PushOptions);
     MainWindowDialogs::SetFactory(QStringLiteral("modVx76Commands.IsVx76ApplicationRunning"), isVx76ApplicationRunning);
     MainWindowDialogs::SetFactory(QStringLiteral("dlogVx76AEProgress"), pushVx76Patch);

@@ -599,6 +599,113 @@ TEST(CommandBaseTest, ErrorMessagesAccumulate)
     EXPECT_EQ(c.GetErrorMsg(), "first\nsecond\n");
 }
 
+// A step that runs the given statements on a store, the undo ones backwards.
+class CmdSql : public CommandBase {
+public:
+    CmdSql(QString name, std::shared_ptr<SQLiteDatabase> db, QStringList doSql, QStringList undoSql)
+        : CommandBase(std::move(name)), mDb(std::move(db)), mDo(std::move(doSql)), mUndo(std::move(undoSql))
+    {}
+    void Execute() override { run(mDo); }
+    void Unexecute() override { run(mUndo); }
+
+private:
+    void run(const QStringList& statements)
+    {
+        for (const QString& sql : statements)
+            if (!mDb->SQLExecute(sql))
+                ErrorMsg(mDb->ErrorMessage());
+    }
+    std::shared_ptr<SQLiteDatabase> mDb;
+    QStringList mDo;
+    QStringList mUndo;
+};
+
+// A road outside the history that changed rows of a table ends exactly the
+// steps whose runs (the first, an undo, a redo) wrote that table of that
+// store, on either list; the others keep their order, and a road that
+// changed nothing ends none.
+class ForgottenStepsTest : public CommandHistoryTest {
+protected:
+    void SetUp() override
+    {
+        CommandHistoryTest::SetUp();
+        for (const auto& store : {show, library}) {
+            ASSERT_TRUE(store->CreateDatabase());
+            ASSERT_TRUE(store->SQLExecute("CREATE TABLE cues(id INTEGER)"));
+            ASSERT_TRUE(store->SQLExecute("CREATE TABLE fixtures(id INTEGER)"));
+        }
+        ASSERT_TRUE(show->SQLExecute("CREATE TABLE log(id INTEGER)"));
+        ASSERT_TRUE(show->SQLExecute("CREATE TRIGGER logged AFTER INSERT ON log BEGIN INSERT INTO cues VALUES (NEW.id); END"));
+    }
+    CommandPtr step(const char* name, const std::shared_ptr<SQLiteDatabase>& db, const char* doSql, const char* undoSql)
+    {
+        return std::make_shared<CmdSql>(QString::fromLatin1(name), db, QStringList{QString::fromLatin1(doSql)},
+                                        QStringList{QString::fromLatin1(undoSql)});
+    }
+    // The captions of the undo list, newest first, then of the redo list.
+    QStringList lists()
+    {
+        QStringList out;
+        while (CommandHistory::CanUndo()) {
+            out << CommandHistory::UndoMenuText();
+            CommandHistory::UndoCommand();
+        }
+        out << QStringLiteral("|");
+        while (CommandHistory::CanRedo()) {
+            out << CommandHistory::RedoMenuText();
+            CommandHistory::RedoCommand();
+        }
+        return out;
+    }
+    std::shared_ptr<SQLiteDatabase> show = SQLiteDatabase::create();
+    std::shared_ptr<SQLiteDatabase> library = SQLiteDatabase::create();
+};
+
+TEST_F(ForgottenStepsTest, OnlyTheStepsThatWroteTheTableOfThatStoreLeaveBothLists)
+{
+    CommandHistory::ExecuteCommand(step("Cue", show, "INSERT INTO cues VALUES (1)", "DELETE FROM cues WHERE id = 1"));
+    CommandHistory::ExecuteCommand(step("Fixture", show, "INSERT INTO fixtures VALUES (1)", "DELETE FROM fixtures WHERE id = 1"));
+    CommandHistory::ExecuteCommand(step("Library Cue", library, "INSERT INTO cues VALUES (1)", "DELETE FROM cues WHERE id = 1"));
+    // Writes the table only through a trigger.
+    CommandHistory::ExecuteCommand(step("Logged", show, "INSERT INTO log VALUES (2)", "DELETE FROM log WHERE id = 2"));
+    CommandHistory::ExecuteCommand(step("Read", show, "SELECT count(*) FROM cues", "SELECT 1"));
+    // Writes the table only on its undo, which has run.
+    CommandHistory::ExecuteCommand(step("Undo Only", show, "SELECT 1", "INSERT INTO cues VALUES (3)"));
+    CommandHistory::UndoCommand();
+    CommandHistory::UndoCommand();
+
+    EXPECT_EQ(CommandHistory::ForgetStepsWriting(show.get(), {QStringLiteral("CUES")}), 3);
+    EXPECT_EQ(lists(), (QStringList{"Undo Library Cue", "Undo Fixture", "|", "Redo Fixture", "Redo Library Cue", "Redo Read"}));
+}
+
+TEST_F(ForgottenStepsTest, ARoadEndsTheStepsOnlyWhenItChangedARowOfTheStore)
+{
+    const auto cueStep = [this] {
+        CommandHistory::ExecuteCommand(step("Cue", show, "INSERT INTO cues VALUES (1)", "DELETE FROM cues WHERE id = 1"));
+    };
+    cueStep();
+    {
+        const CommandHistory::OutsideRoad road(show, {QStringLiteral("cues")});
+    }
+    {
+        const CommandHistory::OutsideRoad road(library, {QStringLiteral("cues")});
+        ASSERT_TRUE(library->SQLExecute("DELETE FROM cues"));
+    }
+    {
+        const CommandHistory::OutsideRoad road(show, {QStringLiteral("fixtures")});
+        ASSERT_TRUE(show->SQLExecute("INSERT INTO fixtures VALUES (9)"));
+    }
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Cue");
+    {
+        // The road writes from a worker of its own, emptying the table whole.
+        const CommandHistory::OutsideRoad road(show, {QStringLiteral("cues")});
+        std::thread([this] { ASSERT_TRUE(show->SQLExecute("DELETE FROM cues")); }).join();
+        EXPECT_TRUE(CommandHistory::CanUndo()) << "ended only when the road ends";
+    }
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_FALSE(CommandHistory::CanRedo());
+}
+
 // A command's stamp is the local time it was made, also when the one made
 // before it on the same thread was stamped in an earlier second.
 TEST(CommandBaseTest, EachCommandIsStampedWithTheLocalTimeItWasMade)

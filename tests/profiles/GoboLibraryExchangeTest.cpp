@@ -1,4 +1,7 @@
 #include "LibraryTestSupport.h"
+#include "commands/CommandHistory.h"
+#include "profiles/gobos/CmdEditGobo.h"
+#include "records/profiles/CGobo.h"
 #include "db/LibraryDBSchema.h"
 #include "platform/runtime/DebugLog.h"
 #include "profiles/exchange/GoboLibraryExchange.h"
@@ -128,6 +131,22 @@ TEST_F(GoboImportTest, NewGobosAreAddedAndConflictsFollowTheAnswers)
     EXPECT_EQ(value(*library, "SELECT count(*) FROM GoboLib WHERE UUID LIKE 'SOURCEUUID%'"), "0");
     EXPECT_EQ(value(*library, "SELECT hex(Image) FROM GoboLib WHERE Title = 'Fresh'"), "FFD86A706567");
     EXPECT_EQ(fileHash(path), before);
+}
+
+// A gobo the file replaces is stored under a UUID of its own: an Edit Gobo
+// made before, undone or redone, would store the gobo a second time, so it
+// leaves the history.
+TEST_F(GoboImportTest, AGoboTheFileReplacesEndsTheStepThatEditedIt)
+{
+    addLibraryGobo({"Old A", "Rosco", {"20"}, 100});
+    auto gobo = std::make_shared<CGobo>(value(*library, "SELECT UUID FROM GoboLib"), library, "GoboLib");
+    gobo->Title = "Edited";
+    CommandHistory::ClearCommandHistory();
+    ASSERT_TRUE(CommandHistory::ExecuteCommand(std::make_shared<CmdEditGobo>(gobo, [] {})));
+    dialogs.answers = {1};
+    runImport(makeSource(3, {{"New A", "Rosco", {"20"}, 200}}));
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(libraryGobos(), QStringList({"New A:Rosco:200"}));
 }
 
 // The import's own modal dialog: the user keeps the library's copy of the first conflict

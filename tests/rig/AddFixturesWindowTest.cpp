@@ -10,6 +10,8 @@
 #include "db/ProfileDBTools.h"
 #include "db/RecordSet.h"
 #include "mainwindow/RigWindowLinks.h"
+#include "profiles/wheelloads/CmdDeleteLoad.h"
+#include "records/profiles/CWheelLoad.h"
 #include "rig/adding/windAddFixtures.h"
 #include "support/FullDisk.h"
 #include "support/HeldRead.h"
@@ -324,6 +326,32 @@ TEST_F(AddFixturesWindow, NoCopiesAddNothingSayNothingAndKeepTheRememberedChoice
         EXPECT_EQ(view().mLastFixtureFixtureType, QStringLiteral("Earlier Type"));
         EXPECT_EQ(view().mLastFixturePosition, QStringLiteral("Earlier Position"));
     }
+}
+
+// A "Standard" copied anew after the user deleted the show's: the delete's
+// undo would give the profile two, so the step leaves the history, and the
+// adds stay there.
+TEST_F(AddFixturesWindow, ANewStandardCopyEndsTheUndoOfTheLoadStepBeforeIt)
+{
+    choose(*add, "O'Brien", "O'Brien Spot");
+    add->pushAdd->click();
+    const QString standard = QStringLiteral("SELECT count(*) FROM WheelLoad WHERE WheelLoad_Name = 'Standard'");
+    ASSERT_EQ(rows(standard), QStringList{"1"});
+    const QString uuid = rows(QStringLiteral("SELECT UUID FROM WheelLoad WHERE WheelLoad_Name = 'Standard'")).value(0);
+    ASSERT_TRUE(CommandHistory::ExecuteCommand(
+        std::make_shared<CmdDeleteLoad>(std::make_shared<CWheelLoad>(uuid, window->ShowDB(), "WheelLoad"), [] {})));
+    ASSERT_EQ(rows(standard), QStringList{"0"});
+
+    windAddFixtures again(RigWindowLinks::AddFixturesServices(*window));
+    choose(again, "O'Brien", "O'Brien Spot");
+    again.pushAdd->click();
+    ASSERT_EQ(rows(standard), QStringList{"1"});
+    for (int step = 0; step < 2; ++step) {
+        EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Fixtures");
+        CommandHistory::UndoCommand();
+    }
+    EXPECT_FALSE(CommandHistory::CanUndo());
+    EXPECT_EQ(rows(standard), QStringList{"1"});
 }
 
 TEST_F(AddFixturesWindow, TheChosenLibraryLoadBecomesTheShowsStandardLoadOnce)

@@ -568,6 +568,10 @@ void windAddFixtures::copyStandardLoad()
         return;
     const QString uuid = inLibrary->IdxField(1)->StringValue();
     inLibrary->Close();
+    // The copy is a new "Standard" of its own, outside the undo history: the
+    // undo of a step that removed or renamed the profile's old one would give
+    // the profile two of them.
+    const CommandHistory::OutsideRoad outside(show, {QStringLiteral("WheelLoad")});
     if (mServices.CopyLoadFromProfileToShow && !mServices.CopyLoadFromProfileToShow(uuid, kStandard))
         Prompts::instance().MsgBox(QStringLiteral("Unable to copy a Standard load."));
 }

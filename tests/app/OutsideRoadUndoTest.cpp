@@ -1,0 +1,206 @@
+// A cue list text import on the undo history, then a road outside it that
+// replaces, merges or deletes that cue list (a console import through its
+// menu, Manage ▸ Console Data): no Undo or Redo the Edit menu then offers
+// puts a cue back beside the road's, brings back one it removed or leaves a
+// cue without the data the road gave, and a step whose rows the road did not
+// touch is still offered.
+
+#include "ConsoleImportMenuFixture.h"
+
+#include "commands/CmdAddFixtures.h"
+#include "commands/CmdGrpModifyFixturesTable.h"
+#include "commands/CommandHistory.h"
+#include "common/strings/modMenuLanguageStrings.h"
+#include "imports/CCueListImportOptions.h"
+#include "imports/eos/dlogEOSImportOptions.h"
+#include "imports/hog/dlogHog2UserNumbers.h"
+#include "imports/vx76/stream/dlogVx76ImportOptions.h"
+#include "mainwindow/MainWindowDialogs.h"
+#include "mainwindow/dlogManageConsoleData.h"
+#include "platform/widgets/FwListBox.h"
+#include "records/rig/CFixture.h"
+
+#include <QPushButton>
+#include <ostream>
+
+namespace {
+
+QByteArray eosList(const QByteArray& targets, const QByteArray& levels)
+{
+    return "START_CHANNELS\nCHANNEL,FIXTURE_TYPE,ADDRESS,LABEL\n1,Spot,1/1,Left\nEND_CHANNELS\n"
+           "START_FIXTURES\nFIXTURE_TYPE_NAME,PARAMETER_TYPE_TEXT_SHORT\nSpot,Intens\nEND_FIXTURES\n"
+           "START_TARGETS\nTARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,LABEL,TIME_DATA\n"
+           + targets
+           + "END_TARGETS\nSTART_LEVELS\nTARGET_TYPE,TARGET_LIST_NUMBER,TARGET_ID,TARGET_PART_NUMBER,CHANNEL,"
+             "PARAMETER_TYPE_AS_TEXT,LEVEL\n"
+           + levels + "END_LEVELS\n";
+}
+
+const QByteArray kEosShow = eosList("1,1,1,Open,3\n1,1,2,Close,5\n", "1,1,1,1,1,Intens,75\n1,1,2,1,1,Intens,10\n");
+const QByteArray kEosAgain
+    = eosList("1,1,1,Up,3\n1,1,2,Down,5\n1,1,3,Out,2\n", "1,1,1,1,1,Intens,80\n1,1,2,1,1,Intens,20\n1,1,3,1,1,Intens,0\n");
+const QByteArray kEosMerged
+    = eosList("1,1,1,Up,3\n1,1,2,Down,5\n1,1,9,Late,2\n", "1,1,1,1,1,Intens,80\n1,1,2,1,1,Intens,20\n1,1,9,1,1,Intens,5\n");
+const QByteArray kHog2 = ",,,1,2,3\n,,,a,b,c\n,,,0,0,0\nWash A\n,4,Intensity,100,50,0\n";
+const QByteArray kVx76 = R"(<?xml version="1.0"?>
+<vx76 control_type="Tracking"><patch><devices><device channel="7" name="Spot"/></devices></patch>
+<stacks><stack num="1" label1="Main"><cue num="1"><cue_data><fixture chan="7"><int val="50"/></fixture></cue_data></cue>
+<cue num="2"><cue_data><fixture chan="7"><int val="0"/></fixture></cue_data></cue></stack></stacks></vx76>)";
+
+class OutsideRoadUndo;
+
+// A road, the same first and second time: the second replaces (or merges
+// with, or deletes) the cue list the first brought and the text import changed.
+struct Road {
+    const char* name;
+    std::function<void(OutsideRoadUndo&, bool second)> run;
+};
+
+void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
+
+class OutsideRoadUndo : public ConsoleImportMenu, public ::testing::WithParamInterface<Road> {
+public:
+    void eos(const QByteArray& file, Prompts::Button replaceOrMerge)
+    {
+        prompts.answerFile(writeFile(QStringLiteral("show.csv"), file));
+        prompts.answerDialog(replaceOrMerge);
+        ShownSteps steps;
+        steps.On<dlogEOSImportOptions>([](dlogEOSImportOptions* d) {
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("pushOK")), Qt::LeftButton);
+        });
+        ASSERT_TRUE(importEntry(QStringLiteral("EOS CSV...")));
+        EXPECT_TRUE(steps.AllTaken());
+    }
+    void hog2(bool replacing)
+    {
+        prompts.answerFile(writeFile(QStringLiteral("Main.txt"), kHog2));
+        if (replacing)
+            prompts.answerDialog(Prompts::Button::Action);
+        ShownSteps steps;
+        steps.On<dlogHog2UserNumbers>([](dlogHog2UserNumbers* d) { QTest::mouseClick(d->pushDone, Qt::LeftButton); });
+        ASSERT_TRUE(importEntry(QStringLiteral("Whole Hog 2...")));
+        EXPECT_TRUE(steps.AllTaken());
+    }
+    void vx76Streaming()
+    {
+        prompts.answerFile(writeFile(QStringLiteral("vx76.xml"), kVx76));
+        prompts.answerDialog(Prompts::Button::Action);
+        ShownSteps steps;
+        steps.On<dlogVx76ImportOptions>([](dlogVx76ImportOptions* d) {
+            for (int64_t row = 0; row < d->listStacks->ListCount(); ++row)
+                d->listStacks->CellCheck(row, 0, true);
+            QTest::mouseClick(d->pushOK, Qt::LeftButton);
+        });
+        ASSERT_TRUE(importEntry(QStringLiteral("Vx76 XML...")));
+        EXPECT_TRUE(steps.AllTaken());
+    }
+    // Manage ▸ Console Data, the sequence's cue list and cue data ticked for deletion.
+    void deleteSequence(const QString& sequence)
+    {
+        prompts.answerDialog(Prompts::Button::Action);
+        prompts.answerDialog(Prompts::Button::Action);
+        ShownSteps steps;
+        steps.On<dlogManageConsoleData>([sequence](dlogManageConsoleData* d) {
+            FwListBox* list = d->listData();
+            for (int64_t row = 0; row < list->ListCount(); ++row)
+                if (list->Cell(row, 1) == sequence)
+                    list->CellCheck(row, 2, true);
+            QTest::mouseClick(d->pushOK(), Qt::LeftButton);
+        });
+        ASSERT_TRUE(MenuRoads::Choose(window, {QStringLiteral("Manage"), modMenuLanguageStrings::kManageMenuConsoleData()}));
+        EXPECT_TRUE(steps.AllTaken());
+    }
+
+protected:
+    void SetUp() override
+    {
+        ConsoleImportMenu::SetUp();
+        sql(QStringLiteral("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType) VALUES (20, 4, 'Wash A')"));
+    }
+    // The text import of the cue list's first cue renamed and a cue 9 added.
+    void textImport()
+    {
+        const QStringList first = rows(QStringLiteral("SELECT SequenceID, CueNumber FROM CueList ORDER BY rowid LIMIT 1"));
+        ASSERT_EQ(first.size(), 1) << "the road brought no cue";
+        const QStringList key = first.first().split(QLatin1Char('|'));
+        sequence = key.value(0);
+        CCueListImportOptions options;
+        options.DelimiterCharacter = ",";
+        options.CueIncrement = 1;
+        options.FieldsArray = {QString(), QStringLiteral("SequenceID"), QStringLiteral("CueNumber"), QStringLiteral("Name")};
+        const QString file
+            = writeFile(QStringLiteral("cues.txt"), (sequence + QLatin1Char(',') + key.value(1) + QStringLiteral(",Renamed\n")
+                                                     + sequence + QStringLiteral(",9,Added\n"))
+                                                        .toUtf8());
+        MainWindowDialogs::Open(QStringLiteral("dlogImportThreaded"), *window, {file, QVariant::fromValue(options)});
+        ASSERT_EQ(CommandHistory::UndoMenuText(), "Undo Cue List Text Import");
+        ASSERT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CueList WHERE Name IN ('Renamed', 'Added')")), QStringList{"2"});
+    }
+    // What the cue lists and their data hold, by key and content.
+    QStringList cues()
+    {
+        return rows(QStringLiteral("SELECT 'cue', SequenceID, CueNumber, Part, Name, UUID FROM CueList UNION ALL "
+                                   "SELECT 'data', SequenceID, CueNumber, Part, Channel, ParameterValue1 FROM CueData "
+                                   "ORDER BY 1, 2, 3, 4, 5, 6"));
+    }
+    // A cue key the show holds twice.
+    QStringList doubled()
+    {
+        return rows(QStringLiteral("SELECT SequenceID, CueNumber, Part FROM CueList GROUP BY SequenceID, CueNumber, Part "
+                                   "HAVING COUNT(*) > 1"));
+    }
+
+public:
+    QString sequence;
+};
+
+TEST_P(OutsideRoadUndo, NoUndoOrRedoPutsTheTextImportsCuesBesideOrBackAfterTheRoad)
+{
+    GetParam().run(*this, false);
+    // A step whose rows no road touches: a fixture added before the cues changed.
+    auto fixture = std::make_shared<CFixture>(window->ShowDB(), QStringLiteral("Fixtures"));
+    fixture->Channel = 301;
+    auto add = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Add Fixtures"), true);
+    add->AppendCommand(std::make_shared<CmdAddFixtures>(fixture));
+    ASSERT_TRUE(CommandHistory::ExecuteCommand(add));
+    textImport();
+
+    GetParam().run(*this, true);
+    const QStringList afterRoad = cues();
+    ASSERT_TRUE(doubled().isEmpty()) << table(QStringLiteral("SELECT SequenceID, CueNumber, Name FROM CueList"));
+
+    // What the Edit menu offers is only the fixture, and it still runs both
+    // ways; whatever it offers, the cues stay as the road left them.
+    for (const bool undo : {true, false, true}) {
+        const QString offered = undo ? CommandHistory::UndoMenuText() : CommandHistory::RedoMenuText();
+        EXPECT_EQ(offered, undo ? "Undo Add Fixtures" : "Redo Add Fixtures");
+        EXPECT_TRUE(MenuRoads::Choose(window, {QStringLiteral("&Edit"), offered})) << offered.toStdString();
+        EXPECT_EQ(cues(), afterRoad) << offered.toStdString();
+        EXPECT_TRUE(doubled().isEmpty()) << offered.toStdString() << "\n"
+                                         << table(QStringLiteral("SELECT SequenceID, CueNumber, Name FROM CueList"));
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Fixtures WHERE Channel = 301")), QStringList{"0"});
+    EXPECT_FALSE(CommandHistory::CanUndo());
+}
+
+const Road kRoads[] = {
+    {"EosReplace", [](OutsideRoadUndo& t, bool second) { t.eos(second ? kEosAgain : kEosShow, Prompts::Button::Action); }},
+    {"EosMerge",
+     [](OutsideRoadUndo& t, bool second) {
+         t.eos(second ? kEosMerged : kEosShow, second ? Prompts::Button::Alternate : Prompts::Button::Action);
+     }},
+    {"Hog2SequenceReplaced", [](OutsideRoadUndo& t, bool second) { t.hog2(second); }},
+    {"Vx76StreamingReplace", [](OutsideRoadUndo& t, bool) { t.vx76Streaming(); }},
+    {"ConsoleDataDeleted",
+     [](OutsideRoadUndo& t, bool second) {
+         if (second)
+             t.deleteSequence(t.sequence);
+         else
+             t.eos(kEosShow, Prompts::Button::Action);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, OutsideRoadUndo, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+} // namespace
