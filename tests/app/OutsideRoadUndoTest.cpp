@@ -14,12 +14,15 @@
 #include "imports/CCueListImportOptions.h"
 #include "imports/eos/dlogEOSImportOptions.h"
 #include "imports/hog/dlogHog2UserNumbers.h"
+#include "imports/ma3/dlogMA3ChooseFiles.h"
+#include "imports/vx76/dlogVx76ImportFile.h"
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
 #include "mainwindow/MainWindowDialogs.h"
 #include "mainwindow/dlogManageConsoleData.h"
 #include "platform/widgets/FwListBox.h"
 #include "records/rig/CFixture.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <ostream>
 
@@ -47,6 +50,12 @@ const QByteArray kVx76 = R"(<?xml version="1.0"?>
 <stacks><stack num="1" label1="Main"><cue num="1"><cue_data><fixture chan="7"><int val="50"/></fixture></cue_data></cue>
 <cue num="2"><cue_data><fixture chan="7"><int val="0"/></fixture></cue_data></cue></stack></stacks></vx76>)";
 
+const QByteArray kHog4 = R"(<?xml version="1.0"?>
+<Hog><Show name="Demo"><Cuelist number="2" name="Chase"><Cue number="1" name="Go"/><Cue number="2"/></Cuelist>
+<Schedule><Fixture product="Spot 700" number="101"><Patch universe="1" address="5"/></Fixture></Schedule></Show></Hog>)";
+const QByteArray kMA3 = "<?xml version=\"1.0\"?><GMA3 DataVersion=\"1.9\"><Sequence Name=\"Main\"><Cue No=\"1\" "
+                        "Name=\"Open\"><Part/></Cue><Cue No=\"2\" Name=\"Close\"><Part/></Cue></Sequence></GMA3>";
+
 class OutsideRoadUndo;
 
 // A road, the same first and second time: the second replaces (or merges
@@ -63,7 +72,7 @@ public:
     void eos(const QByteArray& file, Prompts::Button replaceOrMerge)
     {
         prompts.answerFile(writeFile(QStringLiteral("show.csv"), file));
-        prompts.answerDialog(replaceOrMerge);
+        answerReplaceOrMerge(replaceOrMerge);
         ShownSteps steps;
         steps.On<dlogEOSImportOptions>([](dlogEOSImportOptions* d) {
             QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("pushOK")), Qt::LeftButton);
@@ -84,7 +93,7 @@ public:
     void vx76Streaming()
     {
         prompts.answerFile(writeFile(QStringLiteral("vx76.xml"), kVx76));
-        prompts.answerDialog(Prompts::Button::Action);
+        answerReplaceOrMerge(Prompts::Button::Action);
         ShownSteps steps;
         steps.On<dlogVx76ImportOptions>([](dlogVx76ImportOptions* d) {
             for (int64_t row = 0; row < d->listStacks->ListCount(); ++row)
@@ -92,6 +101,40 @@ public:
             QTest::mouseClick(d->pushOK, Qt::LeftButton);
         });
         ASSERT_TRUE(importEntry(QStringLiteral("Vx76 XML...")));
+        EXPECT_TRUE(steps.AllTaken());
+    }
+    void vx76Document()
+    {
+        prompts.answerFile(writeFile(QStringLiteral("vx76.xml"), kVx76));
+        answerReplaceOrMerge(Prompts::Button::Action);
+        ShownSteps steps;
+        steps.On<dlogVx76ImportFile>([](dlogVx76ImportFile* d) {
+            for (QCheckBox* box : d->findChildren<QCheckBox*>())
+                box->setChecked(true);
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("pushOK")), Qt::LeftButton);
+        });
+        ASSERT_TRUE(importEntry(QStringLiteral("Vx76 XML..."), Qt::AltModifier));
+        EXPECT_TRUE(steps.AllTaken());
+    }
+    void hog4()
+    {
+        prompts.answerFile(writeFile(QStringLiteral("hog4.xml"), kHog4));
+        answerReplaceOrMerge(Prompts::Button::Action);
+        ASSERT_TRUE(importEntry(QStringLiteral("Hog 4 XML…")));
+    }
+    // The sequence is asked about once the show holds it.
+    void grandMA3(bool second)
+    {
+        writeFile(QStringLiteral("gma3/orv_sequence_1_Main.xml"), kMA3);
+        prompts.answerFile(home.filePath(QStringLiteral("files/gma3")));
+        if (second)
+            prompts.answerDialog(Prompts::Button::Action);
+        ShownSteps steps;
+        steps.On<dlogMA3ChooseFiles>([](dlogMA3ChooseFiles* d) {
+            for (const char* button : {"bevlChooseFolder", "bevlAddAll", "pushOK"})
+                QTest::mouseClick(d->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+        });
+        ASSERT_TRUE(importEntry(QStringLiteral("grandMA3...")));
         EXPECT_TRUE(steps.AllTaken());
     }
     // Manage ▸ Console Data, the sequence's cue list and cue data ticked for deletion.
@@ -116,6 +159,12 @@ protected:
     {
         ConsoleImportMenu::SetUp();
         sql(QStringLiteral("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType) VALUES (20, 4, 'Wash A')"));
+    }
+    // A show without console data asks nothing before the first import.
+    void answerReplaceOrMerge(Prompts::Button answer)
+    {
+        if (window->GetConsoleDataFormat() != 0)
+            prompts.answerDialog(answer);
     }
     // The text import of the cue list's first cue renamed and a cue 9 added.
     void textImport()
@@ -191,6 +240,9 @@ const Road kRoads[] = {
      }},
     {"Hog2SequenceReplaced", [](OutsideRoadUndo& t, bool second) { t.hog2(second); }},
     {"Vx76StreamingReplace", [](OutsideRoadUndo& t, bool) { t.vx76Streaming(); }},
+    {"Vx76DocumentReplace", [](OutsideRoadUndo& t, bool) { t.vx76Document(); }},
+    {"Hog4Replace", [](OutsideRoadUndo& t, bool) { t.hog4(); }},
+    {"GrandMA3SequenceReplaced", [](OutsideRoadUndo& t, bool second) { t.grandMA3(second); }},
     {"ConsoleDataDeleted",
      [](OutsideRoadUndo& t, bool second) {
          if (second)
