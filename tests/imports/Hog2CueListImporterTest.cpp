@@ -182,6 +182,54 @@ TEST_F(Hog2Import, RowsUnderNoUsableChannelAreDroppedSilentlyNotAddedToTheNext)
     EXPECT_FALSE(ctx.log->Text().contains("skipped")) << ctx.log->Text().toStdString();
 }
 
+// Both readings of one file, as the program runs them: the user numbers the
+// pairs the file brings (type channel times ten), then the cue import looks
+// each channel up. A channel the user numbered must keep its data, whatever
+// rows follow it and however its number is written.
+TEST_F(Hog2Import, EveryChannelTheUserNumberedKeepsItsData)
+{
+    const QByteArray header = ",,,1,2\n,,,a,b\n,,,0,0\n";
+    struct Case {
+        const char* what;
+        QByteArray rows;
+        QStringList pairs; // TypeChanNum|FixtureType as the user saw them
+        QStringList data;  // Channel|FixtureName|CueNumber|ParameterValue1
+    };
+    const Case cases[] = {
+        {"a typed channel row after a leading text",
+         ",5,Intensity,100,50\nSpot\n,Wash,6,Intensity,80,40\n",
+         {"5|", "6|Wash"},
+         {"50|Spot|1|100", "50|Spot|2|50", "60|Wash|1|80", "60|Wash|2|40"}},
+        {"a leading text row with more fields",
+         ",5,Intensity,100,50\nSpot,,,\n,6,Intensity,80,40\n",
+         {"5|", "6|Spot"},
+         {"50|Spot|1|100", "50|Spot|2|50", "60||1|80", "60||2|40"}},
+        {"a channel number after a blank", "Spot\n, 5,Intensity,100,50\n", {"5|Spot"}, {"50|Spot|1|100", "50|Spot|2|50"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM Hog2UserNums");
+        sql("DELETE FROM CueData");
+        sql("DELETE FROM CueList");
+        const QString path = writeFile("Join.txt", header + c.rows);
+        const auto outcome = modHog2Import::LoadHog2UserNumbers(
+            ctx, path, nullptr,
+            [&](DocContext&) {
+                sql("UPDATE Hog2UserNums SET Channel = TypeChanNum * 10, IsNew = 0");
+                return true;
+            },
+            [&] {
+                Hog2CueListImporter importer(ctx);
+                EXPECT_EQ(importer.Import(path), Outcome::Stored);
+            });
+        ASSERT_EQ(outcome, modHog2Import::Outcome::Confirmed);
+        EXPECT_EQ(rows("SELECT TypeChanNum, FixtureType FROM Hog2UserNums ORDER BY rowID"), c.pairs);
+        EXPECT_EQ(cueData("Channel, FixtureName, CueNumber, ParameterValue1"), c.data);
+        EXPECT_FALSE(ctx.log->Text().contains("(0) Type:")) << ctx.log->Text().toStdString();
+        ctx.log->TakeText();
+    }
+}
+
 TEST_F(Hog2Import, UnassignedChannelsStoreNothing)
 {
     sql("DELETE FROM Hog2UserNums");

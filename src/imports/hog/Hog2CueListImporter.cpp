@@ -220,6 +220,7 @@ void Hog2CueListImporter::dataRow(const QStringList& fields)
 {
     mCurrentParameterName.clear();
     mCueIndex = 0;
+    modHog2Import::ReadChannelPair(fields, mUserNumberType);
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const int f = int(std::min<qsizetype>(i + 1, 5));
         const QString& t = fields.at(i);
@@ -270,6 +271,7 @@ void Hog2CueListImporter::takeOver(const QString& channelText)
     finishBlock();
     mCurrentChannel = rowChannel;
     mCurrentFixtureType = mLastLeadingText;
+    mChannelUserNumberType = mUserNumberType;
 }
 
 void Hog2CueListImporter::nameStep(const QString& name)
@@ -329,13 +331,13 @@ std::shared_ptr<SQLitePreparedStatement> Hog2CueListImporter::cueDataInsert(int 
 void Hog2CueListImporter::storeChannel()
 {
     const int parameters = int(std::min<int64_t>(mParameterCount, kMaxParameters));
-    const int64_t mappedChannel = modHog2Import::GetHog2Channel(mCtx, mCurrentChannel, mCurrentFixtureType);
+    const int64_t mappedChannel = modHog2Import::GetHog2Channel(mCtx, mCurrentChannel, mChannelUserNumberType);
     auto insert = mappedChannel >= 1 ? cueDataInsert(parameters) : nullptr;
     const QString prepareError = mCtx.db->ErrorMessage();
     // A channel the user gave no show channel stores no data; one whose user
     // number the show refused has its data left out for that refusal.
     const QString userNumberRefusal
-        = mappedChannel < 1 ? mRefusedUserNumbers.Reason(mCurrentChannel, mCurrentFixtureType) : QString();
+        = mappedChannel < 1 ? mRefusedUserNumbers.Reason(mCurrentChannel, mChannelUserNumberType) : QString();
     int64_t leftOut = 0;
     int64_t stored = 0;
     static const QString kNoText;
@@ -415,7 +417,7 @@ void Hog2CueListImporter::leftOutWithUserNumber(int64_t rows, const QString& rea
     if (mUnit)
         mUnit->Cues().DataLeftOut(rows);
     mCtx.log->LogText(QStringLiteral("ERROR - Hog2UserNums InsertRecord Failed - Channel : ") + number(mCurrentChannel)
-                          + QStringLiteral(" Type: ") + mCurrentFixtureType + QStringLiteral(" - ") + reason,
+                          + QStringLiteral(" Type: ") + mChannelUserNumberType + QStringLiteral(" - ") + reason,
                       true);
     mCtx.log->LogText(QString(14, QLatin1Char(' ')) + QStringLiteral("Cue data rows left out with it: ") + number(rows), true);
     mRows.RowsRefused(rows, reason);

@@ -22,7 +22,8 @@ class SQLitePreparedStatement;
 // The file is Mac Roman text (LF, CRLF or lone CR line ends): three header
 // lines (cue numbers, names, waits from field 4 on), then per channel a
 // channel row and its parameter rows. Hog 2 channels become show channels
-// through Hog2UserNums.
+// through Hog2UserNums, each looked up by the pair the user numbers recorded
+// for its channel row.
 //
 // Runs on the thread that owns the context's connection for its duration
 // (the main thread in the program). The removal of the sequence the file
@@ -110,6 +111,13 @@ private:
     int64_t mCurrentChannel = -1;
     QString mCurrentFixtureType;
     QString mLastLeadingText;
+    // The fixture type the user numbers give the rows read so far, and the
+    // one they recorded the channel being collected under: its user number is
+    // found by that pair. The row rules can give the channel another type
+    // afterwards (a leading text of a later row), which it is stored and
+    // logged under.
+    QString mUserNumberType;
+    QString mChannelUserNumberType;
     int mRowState = 0;
     int64_t mCueIndex = 0;
     int64_t mLineNumber = 0;

@@ -1,5 +1,6 @@
 #include "imports/hog/modHog2Import.h"
 
+#include "common/text/modTextTimeUtils.h"
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
@@ -60,6 +61,22 @@ bool AddHog2UserNumber(DocContext& ctx, int64_t typeChannel, const QString& fixt
     return false;
 }
 
+std::optional<int64_t> ReadChannelPair(const QStringList& fields, QString& fixtureType)
+{
+    if (!fields.isEmpty() && !fields[0].isEmpty())
+        fixtureType = fields[0];
+    if (fields.size() < 2 || fields[1].isEmpty())
+        return std::nullopt;
+    // The cue import's test of a channel number: were " 5" a type text here
+    // and a number there, channel 5 would find no user number.
+    if (modTextTimeUtils::IsNumericText(fields[1]))
+        return fw::ValInt(fields[1]);
+    fixtureType = fields[1];
+    if (fields.size() < 3)
+        return std::nullopt;
+    return fw::ValInt(fields[2]);
+}
+
 int64_t GetHog2Channel(DocContext& ctx, int64_t typeChannel, const QString& fixtureType)
 {
     if (!ctx.db)
@@ -111,24 +128,8 @@ Outcome LoadHog2UserNumbers(DocContext& ctx, const QString& path, IImportProgres
         show.Checkpoint();
         if (lineNumber < 4 || line.isEmpty())
             continue;
-        const QStringList fields = line.split(QLatin1Char(','));
-        bool numberInField3 = false;
-        for (int i = 0; i < fields.size() && i < 3; ++i) {
-            const QString& field = fields[i];
-            if (i == 0) {
-                if (!field.isEmpty())
-                    fixtureType = field;
-            } else if (i == 1 && !field.isEmpty()) {
-                if (IsWholeNumber(field)) {
-                    add(fw::ValInt(field));
-                } else {
-                    fixtureType = field;
-                    numberInField3 = true;
-                }
-            } else if (i == 2 && numberInField3) {
-                add(fw::ValInt(field));
-            }
-        }
+        if (const auto number = ReadChannelPair(line.split(QLatin1Char(',')), fixtureType))
+            add(*number);
     }
 
     const QString anySql = QStringLiteral("SELECT 1 FROM Hog2UserNums LIMIT 1");

@@ -2,8 +2,10 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 struct DocContext;
 class IImportProgress;
@@ -37,6 +39,14 @@ private:
 // An optional sign, digits, and an optional point with digits: "12", "-3",
 // "12.7". Neither "1e3" nor " 12" nor "" is one.
 bool IsWholeNumber(const QString& text);
+
+// Reads a data row (line 4 on) of a cue list file for the channel it names:
+// a field 1 text, or a field 2 text that is no number, becomes the fixture
+// type, carried in `fixtureType` from row to row; a numeric field 2, or field
+// 3 after a type in field 2, is the channel's number within that type. The
+// user numbers record each channel by this pair, and the cue import looks its
+// channels up by it, so both read the file alike.
+std::optional<int64_t> ReadChannelPair(const QStringList& fields, QString& fixtureType);
 
 // The two lines that open a Hog 2 cue list file's part of the import log,
 // written whatever the log keeps: 34 hyphens, then the file's display name.
