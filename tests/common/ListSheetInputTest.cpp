@@ -353,22 +353,27 @@ TEST_F(InputFixture, ArrowKeysMoveUnlessTheViewHandlesThem)
     EXPECT_EQ(SelectedCells(sheet), (Cells{{3, 2}}));
 }
 
-TEST_F(InputFixture, SelectAllTellsTheViewAsAClickDoesAndDeselectAllTellsNothing)
+TEST_F(InputFixture, SelectAllAndDeselectAllTellNothingUnlessTheViewAsksForSelectAll)
 {
     Make(false);
-    log.clear();
-    EXPECT_TRUE(sheet.EditSelectAll_Action());
-    EXPECT_EQ(SelectedRowIndexes(sheet), Range(0, 19));
-    EXPECT_EQ(log, std::vector<std::string>{"SelectionChanged"});
-    EXPECT_TRUE(sheet.EditDeselectAll_Action());
-    EXPECT_TRUE(SelectedRowIndexes(sheet).empty());
-    EXPECT_EQ(log, std::vector<std::string>{"SelectionChanged"});
+    for (const bool tells : {false, true}) {
+        sheet.SelectAllTellsView = tells;
+        log.clear();
+        EXPECT_TRUE(sheet.EditSelectAll_Action());
+        EXPECT_EQ(SelectedRowIndexes(sheet), Range(0, 19));
+        const std::vector<std::string> told = tells ? std::vector<std::string>{"SelectionChanged"} : std::vector<std::string>{};
+        EXPECT_EQ(log, told) << tells;
+        EXPECT_TRUE(sheet.EditDeselectAll_Action());
+        EXPECT_TRUE(SelectedRowIndexes(sheet).empty());
+        EXPECT_EQ(log, told) << tells;
+    }
 }
 
 TEST_F(InputFixture, SelectAllThatSelectsNothingTellsNothing)
 {
     // One row at a time: Select All leaves the selection as it is.
     Make(false, false);
+    sheet.SelectAllTellsView = true;
     sheet.SelectRow(3);
     log.clear();
     EXPECT_TRUE(sheet.EditSelectAll_Action());
@@ -378,6 +383,7 @@ TEST_F(InputFixture, SelectAllThatSelectsNothingTellsNothing)
     TestSheet empty;
     int told = 0;
     empty.SelectionType(1);
+    empty.SelectAllTellsView = true;
     empty.SelectionChanged = [&](ListSheet*) { ++told; };
     EXPECT_TRUE(empty.EditSelectAll_Action());
     EXPECT_TRUE(empty.EditDeselectAll_Action());

@@ -249,17 +249,27 @@ TEST_F(CueListDispatchOnAShow, AnOwnOSCGoSelectsTheCueAndStartsTheCueTimerOnlyWh
     EXPECT_FALSE(view.timrCueTimer()->isActive());
 }
 
-TEST_F(CueListDispatchOnAShow, SelectAllActsOnlyWhileTheGridHasTheFocus)
+// Neither tells the cue information: it keeps showing cue 2.
+TEST_F(CueListDispatchOnAShow, SelectAllActsOnlyWhileTheGridHasTheFocusAndLeavesTheCueInformation)
 {
     addCues("1", {"1,", "2,", "3,"});
     view.UpdateCueList(QStringLiteral("1"));
+    view.listCueList()->SelectRow(1);
+    const auto shown = [&] {
+        QStringList cues;
+        for (const auto& info : view.mCurrentInfoObjects)
+            cues << info->CueNumber;
+        return cues.join(QLatin1Char(','));
+    };
+    ASSERT_EQ(shown(), QStringLiteral("2"));
     view.UserActionDispatch(QStringLiteral("select all"), QString());
-    EXPECT_TRUE(selectedRows().empty());
+    EXPECT_EQ(selectedRows(), std::vector<int64_t>({1}));
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(view.listCueList(), &in);
     EXPECT_TRUE(view.DoesCueListGridHaveFocus());
     view.UserActionDispatch(QStringLiteral("Select All"), QString());
     EXPECT_EQ(selectedRows(), std::vector<int64_t>({0, 1, 2}));
+    EXPECT_EQ(shown(), QStringLiteral("2"));
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(view.listCueList(), &out);
     view.UserActionDispatch(QStringLiteral("Deselect All"), QString());
@@ -267,6 +277,7 @@ TEST_F(CueListDispatchOnAShow, SelectAllActsOnlyWhileTheGridHasTheFocus)
     QApplication::sendEvent(view.listCueList(), &in);
     view.UserActionDispatch(QStringLiteral("Deselect All"), QString());
     EXPECT_TRUE(selectedRows().empty());
+    EXPECT_EQ(shown(), QStringLiteral("2"));
 }
 
 TEST_F(CueListDispatchOnAShow, AutoPhotoWarnsOfAMissingCameraAndOfAnAutoColumnOutOfSight)

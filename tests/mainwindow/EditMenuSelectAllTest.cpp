@@ -227,19 +227,20 @@ TEST_P(EditMenuSelection, TheCommandActsOnTheClickedListAndTheViewFollows)
 
 // Deselect All tells the view nothing: each keeps showing the row clicked
 // before, and the cue list's notes still go into the cue its panel shows.
+// Select All tells only the views whose editors write into the selection.
 const SelectCase kCases[] = {
     // Every cell of the grid: several columns take no editor.
     {"rig data", "EditSelectAll", "0,1,2", "popup off"},
     {"rig data", "EditDeselectAll", "", "popup on"},
-    // Notes typed then go into the cues selected, and only into them.
-    {"cue list", "EditSelectAll", "0,1,2", "notes of 1,2,3"},
+    // The panel keeps the cue clicked, not the editor of several cues.
+    {"cue list", "EditSelectAll", "0,1,2", "notes of 2"},
     {"cue list", "EditDeselectAll", "", "notes of 2"},
     {"preset list", "EditSelectAll", "0,1", "Multiple Presets Selected"},
     {"preset list", "EditDeselectAll", "", "Color(2)  - Blue"},
     {"channel list", "EditSelectAll", "0,1,2", "Multiple Channels."},
     {"channel list", "EditDeselectAll", "", "102 () - "},
-    // The cue view's panel shows the last cue selected.
-    {"cue view", "EditSelectAll", "0,1,2", "cue 3"},
+    // The cue view's panel keeps the cue clicked.
+    {"cue view", "EditSelectAll", "0,1,2", "cue 2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Views, EditMenuSelection,

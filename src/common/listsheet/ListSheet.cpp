@@ -1250,14 +1250,12 @@ bool ListSheet::IsEventImplemented(const QString& name) const
     return false;
 }
 
-// Unlike SelectAll called by code, the user's Select All tells the view, as a
-// click does: a view that kept showing the cell clicked before would write its
-// next edit into every row now selected.
 bool ListSheet::EditSelectAll_Action()
 {
     if (SelectionType() == 1 && Rows() > 0) {
         SelectAll();
-        RaiseSelectionChanged();
+        if (SelectAllTellsView)
+            RaiseSelectionChanged();
     }
     return true;
 }

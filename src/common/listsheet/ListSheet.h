@@ -54,6 +54,10 @@ public:
     bool SystemBackgroundColors = false;
     QColor SystemDefaultEvenBackColor{0, 0, 0};
     QColor SystemDefaultOddBackColor{0, 0, 0};
+    // For a view whose editors write into the sheet's selection: the Edit
+    // menu's Select All then raises SelectionChanged, as a click does, so the
+    // editors leave the cell they showed instead of writing into every row.
+    bool SelectAllTellsView = false;
 
     // Events raised to the view.
     std::function<void(ListSheet*, int64_t row, int64_t column)> CellAction;
@@ -146,7 +150,7 @@ public:
     void FinishCellEdit();
 
     // The Edit menu's Select All and Deselect All while the sheet has the
-    // focus; Select All on a list with rows raises SelectionChanged.
+    // focus; neither raises SelectionChanged (see SelectAllTellsView).
     bool EditSelectAll_Action();
     bool EditDeselectAll_Action();
 

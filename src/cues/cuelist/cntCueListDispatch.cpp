@@ -212,8 +212,8 @@ void cntCueList::Action_SelectionChanged()
         const auto selection = grid->GetListSelection();
         if (selection->RowCount() == 0)
             return;
-        // Several cues show no photos: 500 cues of four photos each are
-        // selected without reading 2,000 photos.
+        // Several cues show no photos, and every byte of theirs would be held:
+        // 500 cues of four camera photos each are gigabytes.
         const bool one = selection->RowCount() == 1;
         for (const auto& row : selection->SelectedRows) {
             const QString tag = row->RowTag.toString();
@@ -229,18 +229,17 @@ void cntCueList::Action_SelectionChanged()
     }
 }
 
-// The grid's own Select All, so that the cue information follows the
-// selection and an edit goes into the cues selected.
+// The cue information keeps the cues it showed: an edit goes into them.
 void cntCueList::Action_SelectAll()
 {
     if (mGridCueListHasFocus)
-        listCueList()->EditSelectAll_Action();
+        listCueList()->SelectAll();
 }
 
 void cntCueList::Action_DeselectAll()
 {
     if (mGridCueListHasFocus)
-        listCueList()->EditDeselectAll_Action();
+        listCueList()->SelectNone();
 }
 
 QString cntCueList::askCueNumber()

@@ -460,6 +460,9 @@ void cntPresetDocumentation::createControls()
         l->TextSize(10);
         l->AllowCellSelection = false;
         l->SelectionType(1);
+        // Several presets selected take what is typed into the panes, which
+        // must then not go on showing one of them.
+        l->SelectAllTellsView = true;
         l->UseDataSource(false);
         l->SystemBackgroundColors = true;
         l->HasBackColor = false;

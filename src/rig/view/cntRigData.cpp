@@ -164,6 +164,9 @@ void cntRigData::createControls()
     // Patching and the selection-wide edits work on many rows or single cells at once.
     mListFixture->SelectionType(1);
     mListFixture->AllowCellSelection = true;
+    // The cell editors write into the selection's first column: left on the
+    // cell clicked before a Select All, they would write into another column.
+    mListFixture->SelectAllTellsView = true;
     mListFixture->SystemBackgroundColors = true;
     mListFixture->EvenBackColor = QColor(0xFF, 0xFF, 0xFF);
     mListFixture->OddBackColor = QColor(0xDD, 0xE0, 0xF4);
