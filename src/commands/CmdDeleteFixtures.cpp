@@ -11,6 +11,8 @@ void CmdDeleteFixtures::Execute()
     mReadFailed = false;
     if (!mFixture)
         return;
+    // The undo stores the row again as it was read: a NULL stays NULL.
+    mFixture->KeepStoredNulls();
     mFixture->Load();
     if (mFixture->Error()) {
         ErrorMsg(mFixture->ErrorMessage());

@@ -13,6 +13,9 @@ void CmdModifyFixtures::Execute()
     if (!mOldFixture || !mUndoRefused) {
         std::unique_ptr<KE_ActiveRecord_Base> clone = mFixture->Clone();
         mOldFixture.reset(static_cast<CFixture*>(clone.release()));
+        // The undo gives back what was stored: a NULL stays NULL, not the 0 or
+        // empty text it reads as.
+        mOldFixture->KeepStoredNulls();
         // The read is not checked: without a stored row the clone keeps the new
         // values, and an undo writes those again.
         mOldFixture->Load();

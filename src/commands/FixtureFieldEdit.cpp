@@ -50,7 +50,7 @@ bool WriteFixtureRow(int64_t rowID, const QString& column, const QVariant& value
 namespace {
 
 bool writeColumns(const char* keyColumn, const QVariant& key, const QList<QPair<QString, QVariant>>& columns,
-                  const QString& changedFields, QString& errorMessage)
+                  const QVariant& changedFields, QString& errorMessage)
 {
     auto db = ShowDBTools::GetShowDB();
     if (!db)
@@ -74,13 +74,13 @@ bool writeColumns(const char* keyColumn, const QVariant& key, const QList<QPair<
 
 } // namespace
 
-bool WriteFixtureColumns(int64_t rowID, const QList<QPair<QString, QVariant>>& columns, const QString& changedFields,
+bool WriteFixtureColumns(int64_t rowID, const QList<QPair<QString, QVariant>>& columns, const QVariant& changedFields,
                          QString& errorMessage)
 {
     return writeColumns("rowID", QVariant::fromValue<qlonglong>(rowID), columns, changedFields, errorMessage);
 }
 
-bool WriteFixtureColumns(const QString& uuid, const QList<QPair<QString, QVariant>>& columns, const QString& changedFields,
+bool WriteFixtureColumns(const QString& uuid, const QList<QPair<QString, QVariant>>& columns, const QVariant& changedFields,
                          QString& errorMessage)
 {
     return writeColumns("UUID", uuid, columns, changedFields, errorMessage);

@@ -29,11 +29,12 @@ bool WriteFixtureRow(int64_t rowID, const QString& column, const QVariant& value
                      QString& errorMessage);
 
 // Writes the columns (name, value) and the changed-field list into the row in
-// one bound update; false with the database's message when it is refused.
-bool WriteFixtureColumns(int64_t rowID, const QList<QPair<QString, QVariant>>& columns, const QString& changedFields,
+// one bound update, a null variant as NULL; false with the database's message
+// when it is refused.
+bool WriteFixtureColumns(int64_t rowID, const QList<QPair<QString, QVariant>>& columns, const QVariant& changedFields,
                          QString& errorMessage);
 // The same for the row of that UUID.
-bool WriteFixtureColumns(const QString& uuid, const QList<QPair<QString, QVariant>>& columns, const QString& changedFields,
+bool WriteFixtureColumns(const QString& uuid, const QList<QPair<QString, QVariant>>& columns, const QVariant& changedFields,
                          QString& errorMessage);
 
 // ---- Patch points: 0 main, 1 intensity, 2 colour, 3 beam, 4 supply ----

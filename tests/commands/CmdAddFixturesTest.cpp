@@ -8,7 +8,10 @@
 #include "commands/CmdEditStringField.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
 #include "commands/CmdModifyFixtures.h"
+#include "db/SQLiteBinder.h"
+#include "db/SQLiteRow.h"
 #include "platform/runtime/OrvException.h"
+#include "rig/fixturetypes/CmdChangeFixtureType.h"
 
 namespace {
 
@@ -239,5 +242,86 @@ TEST_F(FixtureCommandsTest, GroupFailingAtItsSecondChildLeavesTheShowAsBefore)
     EXPECT_EQ(window.rig.row(shown->UUID)->CellText(window.rig.col("Purpose")), "Wash");
     EXPECT_EQ(window.rig.row(shown->UUID)->CellMarker(window.rig.col("Purpose")), nullptr);
 }
+
+// An undo gives back the row as it was stored: a NULL stays NULL, a stored 0
+// or empty text stays what it was. Every command whose undo writes back a copy
+// of the row it read.
+struct StoredRowUndoCase {
+    const char* name;
+    std::function<std::shared_ptr<CommandBase>(const std::shared_ptr<SQLiteDatabase>& db, const QString& uuid)> make;
+};
+
+void PrintTo(const StoredRowUndoCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredRowUndo : public CommandsTest, public ::testing::WithParamInterface<StoredRowUndoCase> {
+protected:
+    // Every column of the fixture's row as SQL writes it (NULL, 0.0, '' and 0
+    // apart), one a line.
+    std::string storedRow(const QString& uuid)
+    {
+        QStringList names;
+        show.db->SelectEach("SELECT name FROM pragma_table_info('Fixtures') WHERE name <> 'rowID'", {},
+                            [&](const SQLiteRow& row) {
+                                names << row.Text(0);
+                                return true;
+                            });
+        QStringList quoted;
+        for (const QString& n : names)
+            quoted << "'" + n + "=' || quote(\"" + n + "\")";
+        QStringList out;
+        show.db->SelectEach(
+            "SELECT " + quoted.join(", ") + " FROM Fixtures WHERE UUID = ?", [&](SQLiteBinder& b) { b.Text(0, uuid); },
+            [&](const SQLiteRow& row) {
+                for (int i = 0; i < row.ColumnCount(); ++i)
+                    out << row.Text(i);
+                return false;
+            });
+        return out.join('\n').toStdString();
+    }
+};
+
+TEST_P(StoredRowUndo, GivesBackTheNullsAndValuesTheRowHeld)
+{
+    const QString uuid = "00000000000000000000000000000A01";
+    // The location of an old or imported row is empty; LocationY holds a real 0.
+    show.exec("INSERT INTO Fixtures (UUID, Channel, FixtureType, LocationY, Purpose) VALUES ('" + uuid
+              + "', 7, 'Spot 700', 0.0, '')");
+    const std::string stored = storedRow(uuid);
+    for (const char* held : {"LocationX=NULL", "LocationY=0.0", "Lamp=NULL", "Purpose=''", "ChangedFields=NULL"})
+        ASSERT_NE(stored.find(held), std::string::npos) << held;
+
+    std::shared_ptr<CommandBase> command = GetParam().make(show.db, uuid);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first undo" : "undo after a redo");
+        command->Execute();
+        EXPECT_NE(storedRow(uuid), stored);
+        command->Unexecute();
+        EXPECT_EQ(storedRow(uuid), stored);
+    }
+    EXPECT_FALSE(command->DidErrorOccur()) << command->GetErrorMsg().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, StoredRowUndo,
+                         ::testing::Values(StoredRowUndoCase{"ChangeLocation",
+                                                             [](const auto& db, const QString& uuid) {
+                                                                 auto f = std::make_shared<CFixture>(uuid, db, "Fixtures");
+                                                                 f->LocationX += 5;
+                                                                 f->RecordChangedField(f->ChangedFields, "LocationX", 1);
+                                                                 return std::make_shared<CmdModifyFixtures>(f);
+                                                             }},
+                                           StoredRowUndoCase{"DeleteFixture",
+                                                             [](const auto& db, const QString& uuid) {
+                                                                 return std::make_shared<CmdDeleteFixtures>(
+                                                                     std::make_shared<CFixture>(uuid, db, "Fixtures"));
+                                                             }},
+                                           StoredRowUndoCase{"ChangeFixtureType",
+                                                             [](const auto& db, const QString& uuid) {
+                                                                 auto f = std::make_unique<CFixture>(uuid, db, "Fixtures");
+                                                                 f->FixtureType = "Wash 1200";
+                                                                 f->Lamp = "HMI 1200";
+                                                                 f->RecordChangedField(f->ChangedFields, "FixtureType", 1);
+                                                                 return std::make_shared<CmdChangeFixtureType>(std::move(f));
+                                                             }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -17,7 +17,9 @@ const QString kFull = "database or disk is full";
 
 struct FullDiskUpgradeCase {
     const char* name;
-    bool library;      // the profile library, else the show
+    bool library;      // the profile library (at version 2), else the show
+    int showVersion;   // the show's version
+    bool wideProfile;  // the disk fills in the save of a wide profile
     const char* table; // where the write after the upgrade goes
     QStringList boxes; // the upgrade's boxes, the full disk's among them
 };
@@ -39,21 +41,31 @@ protected:
     // its journal outgrows the disk while the statements before it fit.
     void makeFile()
     {
+        const FullDiskUpgradeCase& c = GetParam();
         const QString rows = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) ";
-        if (GetParam().library) {
+        const QString wide = "SELECT printf('%.600000c', 'w')";
+        if (c.library) {
             library = SQLiteDatabase::create(libraryDir.filePath("FixtureProfiles.plib"));
             ASSERT_TRUE(library->CreateDatabase());
             QString error;
             ASSERT_TRUE(OldProfileLibrary::Create(*library, 2, &error)) << error.toStdString();
             ProfileDBTools::SetProfileDB(library);
-            for (const QString& sql : {QString("INSERT INTO FixtureProfiles (Name) VALUES ('Spot')"),
-                                       rows
-                                           + "INSERT INTO WheelLoad (WheelLoad_Name, WheelLoad_ProfileName) "
-                                             "SELECT printf('%.2000c', 'w') || i, 'Spot' FROM n"})
-                ASSERT_TRUE(library->SQLExecute(sql)) << library->ErrorMessage().toStdString();
+            QStringList sql{"INSERT INTO FixtureProfiles (Name) VALUES ('Spot')",
+                            rows
+                                + "INSERT INTO WheelLoad (WheelLoad_Name, WheelLoad_ProfileName) "
+                                  "SELECT printf('%.2000c', 'w') || i, 'Spot' FROM n"};
+            if (c.wideProfile)
+                sql << "INSERT INTO FixtureProfiles (Name) " + wide;
+            for (const QString& s : sql)
+                ASSERT_TRUE(library->SQLExecute(s)) << library->ErrorMessage().toStdString();
         } else {
-            make(8);
-            exec(rows + "INSERT INTO Patch (Channel, Name) SELECT i, printf('%.2000c', 'n') FROM n");
+            make(c.showVersion);
+            if (c.wideProfile) {
+                insert("Profile_FixtureProfiles", {{"Name", "Spot"}});
+                exec("INSERT INTO Profile_FixtureProfiles (Name) " + wide);
+            } else {
+                exec(rows + "INSERT INTO Patch (Channel, Name) SELECT i, printf('%.2000c', 'n') FROM n");
+            }
         }
     }
     SQLiteDatabase& file() { return GetParam().library ? *library : db(); }
@@ -104,7 +116,7 @@ TEST_P(UpgradeOnAFullDisk, LeavesNoLevelOpenAndTheNextWriteStoresOnceThereIsRoom
     }
     const QStringList lines = log.lines();
     ASSERT_FALSE(lines.filter("rolled the open transaction back itself").isEmpty()) << lines.join('\n').toStdString();
-    EXPECT_EQ(prompts.messages(), c.boxes);
+    EXPECT_EQ(prompts.messages(), c.boxes) << prompts.messages().join("\n--\n").toStdString();
     EXPECT_EQ(storedVersion(), versionBefore);
     EXPECT_EQ(file().InnermostLevel(), 0u);
     EXPECT_FALSE(file().TransactionEndedItself());
@@ -132,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         // its batch of wheel-load keys, a savepoint of it.
         FullDiskUpgradeCase{"ProfileLibraryAtVersion2",
                             true,
+                            0,
+                            false,
                             "WheelLoad",
                             {"Profile Database created with an earlier software version." + eol + "Database will be updated.",
                              "FixtureProfiles Database Update Error." + eol + kFull,
@@ -139,9 +153,30 @@ INSTANTIATE_TEST_SUITE_P(
         // The show's chain is one transaction; the disk fills in its batch of patch keys.
         FullDiskUpgradeCase{"ShowAtVersion8",
                             false,
+                            8,
+                            false,
                             "Patch",
                             {"Show Document created with an earlier software version.\nDocument will be updated.",
                              "Patch Update Error !" + eol + kFull + eol,
+                             "An error occured while attempting to upgrade the document."}},
+        // The disk fills in the save of a wide profile, the second: the box
+        // names it, as a profile the save refuses for any other reason.
+        FullDiskUpgradeCase{"ProfileLibraryAtVersion2WithAWideProfile",
+                            true,
+                            0,
+                            true,
+                            "WheelLoad",
+                            {"Profile Database created with an earlier software version." + eol + "Database will be updated.",
+                             "Profile Update Error !" + eol + "Profile Save Error: rowID 2" + eol,
+                             "FixtureProfiles Database Update Error." + eol + kFull,
+                             "An error occured while attempting to upgrade the database."}},
+        FullDiskUpgradeCase{"ShowAtVersion4WithAWideProfile",
+                            false,
+                            4,
+                            true,
+                            "Profile_FixtureProfiles",
+                            {"Show Document created with an earlier software version.\nDocument will be updated.",
+                             "Error Profile Save Error: rowID 2" + eol,
                              "An error occured while attempting to upgrade the document."}}),
     [](const auto& info) { return std::string(info.param.name); });
 

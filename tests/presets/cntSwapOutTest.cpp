@@ -627,6 +627,58 @@ TEST_F(cntSwapOutTest, ACueEditAlsoSetsItsNumberAndTheSetEditRunsOnlyWhenCalled)
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Edit Channel Set");
 }
 
+// A typed note or cue that stores nothing (it differs from the stored text only
+// in letter case, or the selected entries hold it already) runs no step and so
+// no refresh: the cell shows the stored text again, not the typed one.
+TEST_F(cntSwapOutTest, AnEditThatStoresNothingShowsTheStoredTextAgain)
+{
+    for (const char* id : {"1", "2"}) {
+        auto e = entry(101, 1, id);
+        e->Notes = QStringLiteral("d note ") + id;
+        e->Cue = QStringLiteral("a") + id;
+        e->Save();
+    }
+    view->InitView();
+    view->UserActionDispatch("Display Channel", "101");
+    ASSERT_EQ(view->Rows().size(), 2u);
+    const auto stored = [&](int64_t row, int64_t column) {
+        auto e = loadedEntry(*this, view->Rows()[size_t(row)].uuid);
+        return column == 3 ? e->Notes : e->Cue;
+    };
+    // As the list does: the typed text goes into the cell, then to the view.
+    const auto type = [&](int64_t row, int64_t column, const QString& text) {
+        list()->CellText(row, column, text);
+        list()->CellTextChanged(list(), row, column, text);
+    };
+    struct Case {
+        const char* name;
+        std::vector<int64_t> selected;
+        int64_t row;
+        int64_t column;
+        std::function<QString()> typed;
+    };
+    const std::vector<Case> cases = {
+        {"a note in other letter case", {0}, 0, 3, [&] { return stored(0, 3).toUpper(); }},
+        {"a cue in other letter case", {1}, 1, 4, [&] { return stored(1, 4).toUpper(); }},
+        {"a note the selected entry holds already", {1}, 0, 3, [&] { return stored(1, 3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list()->SelectRows(c.selected);
+        const QString before = stored(c.row, c.column);
+        type(c.row, c.column, c.typed());
+        EXPECT_FALSE(CommandHistory::CanUndo());
+        EXPECT_EQ(stored(c.row, c.column), before);
+        EXPECT_EQ(list()->CellText(c.row, c.column), before);
+    }
+
+    // A text that is stored shows as typed.
+    list()->SelectRow(0);
+    type(0, 3, "Iris in");
+    EXPECT_EQ(stored(0, 3), "Iris in");
+    EXPECT_EQ(list()->CellText(0, 3), "Iris in");
+}
+
 TEST_F(cntSwapOutTest, AFailingEditOrRefreshCarriesTheNameOfItsOperation)
 {
     entry(101, 1, "1");

@@ -300,6 +300,45 @@ TEST(RecordBase, InsertWritesTheUUIDPropertyAsItStands)
     EXPECT_EQ(rs->IdxField(2)->StringValue(), "PROPERTY");
 }
 
+// A row whose columns are all NULL but its key: a record that keeps the row's
+// NULLs writes each back as NULL, on an update and on an insert, unless it was
+// given a value since; any other record writes the kind's empty value.
+TEST(RecordBase, ARecordKeepingStoredNullsWritesThemBackAsNull)
+{
+    auto db = MakeTestDatabase();
+    ASSERT_TRUE(db->SQLExecute("INSERT INTO Items (UUID) VALUES ('K')"));
+    const QString columns = "typeof(Title), typeof(Count), typeof(Big), typeof(Level), typeof(Flag), typeof(Photo), "
+                            "typeof(SlotName2), typeof(SlotLevel2)";
+    const auto stored = [&] {
+        QStringList out;
+        auto rs = db->SQLSelect("SELECT " + columns + " FROM Items WHERE UUID = 'K'");
+        for (int c = 1; rs && c <= rs->ColumnCount(); ++c)
+            out << rs->IdxField(c)->StringValue();
+        return out.join(',');
+    };
+    const QString allNull = "null,null,null,null,null,null,null,null";
+
+    CTestRecord kept("K", db, "Items");
+    kept.KeepStoredNulls();
+    kept.Load();
+    ASSERT_FALSE(kept.IsNew());
+    kept.Save();
+    EXPECT_EQ(stored(), allNull) << "the update";
+    kept.Level = 2.5;
+    kept.Slots[2].Level = 3;
+    kept.Save();
+    EXPECT_EQ(stored(), "null,null,null,real,null,null,null,integer") << "values given since the load";
+    kept.Level = 0;
+    kept.Slots[2].Level = 0;
+    kept.Delete();
+    kept.Save();
+    EXPECT_EQ(stored(), allNull) << "the insert after a delete";
+
+    CTestRecord plain("K", db, "Items");
+    plain.Save();
+    EXPECT_EQ(stored(), "text,integer,integer,real,integer,blob,text,integer") << "a record that keeps none";
+}
+
 TEST(RecordBase, RefusedDeleteLeavesTheRecordStored)
 {
     auto db = MakeTestDatabase();

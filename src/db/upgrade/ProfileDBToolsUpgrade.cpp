@@ -436,12 +436,14 @@ bool UpdateProfileDBVersion_From_2_To_3()
         // The profiles, one by one. A profile that cannot be loaded or saved is
         // listed in the box; the result stays as the additions left it.
         const ProfileLayoutConversion::Outcome converted = ProfileLayoutConversion::ConvertEach(
-            *run.db, kFixtureProfiles, UpdateProfile_ParametersAndOptions_2_To_3, [&] { run.Repaint(); });
+            *run.db, run.level, kFixtureProfiles, UpdateProfile_ParametersAndOptions_2_To_3, [&] { run.Repaint(); });
         if (!converted.problems.isEmpty()) {
             msg(QStringLiteral("Profile Update Error !") + eol + converted.problems.join(eol) + eol);
             log(QStringLiteral("profileDB update error (FixtureProfiles) - Updating profile fields. DB error : ")
                 + run.db->ErrorMessage());
         }
+        if (converted.transactionEnded)
+            DBUpgrade::RequireTransaction(*run.db, run.level);
 
         // The wheel loads' keys, in one transaction. Failed writes and a failed
         // commit are listed in the box and leave the result as it was.

@@ -73,10 +73,10 @@ ProfileLayoutConversion::ProfileLayoutConversion(std::shared_ptr<SQLiteDatabase>
 {
     if (!mDb)
         throw NilObjectException(QStringLiteral("ProfileLayoutConversion: no database"));
-    mLevel = mDb->InnermostLevel();
 }
 
-ProfileLayoutConversion::Outcome ProfileLayoutConversion::ConvertEach(SQLiteDatabase& db, const QString& profileTable,
+ProfileLayoutConversion::Outcome ProfileLayoutConversion::ConvertEach(SQLiteDatabase& db, uint64_t level,
+                                                                      const QString& profileTable,
                                                                       const std::function<QString(int64_t)>& convertOne,
                                                                       const std::function<void()>& afterEach)
 {
@@ -95,6 +95,11 @@ ProfileLayoutConversion::Outcome ProfileLayoutConversion::ConvertEach(SQLiteData
             outcome.problems << problem;
         if (afterEach)
             afterEach();
+        // A later profile's save would land outside the caller's transaction.
+        if (!problem.isEmpty() && DBUpgrade::TransactionEnded(db, level)) {
+            outcome.transactionEnded = true;
+            break;
+        }
     }
     return outcome;
 }
@@ -233,9 +238,7 @@ QString ProfileLayoutConversion::convert(int64_t rowID)
         profile->SetOptionsText(DBUpgrade::OptionsText(old.options));
 
     profile->Save();
-    if (profile->Error()) {
-        DBUpgrade::RequireTransaction(*mDb, mLevel);
+    if (profile->Error())
         return failure("save", rowID, profile->ErrorMessage());
-    }
     return {};
 }

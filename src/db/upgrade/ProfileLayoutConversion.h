@@ -36,7 +36,8 @@ class SQLiteDatabase;
 //   table that is missing holds no rows; one that has rows but lacks a column
 //   read here, and a profile table without one of the record's columns, raise
 //   the nil-object exception.
-// Main thread; runs inside the caller's transaction, if any.
+// Main thread; runs inside the caller's transaction, if any, and raises nothing
+// when SQLite ended it: the caller reports the failure, then stops.
 class ProfileLayoutConversion {
 public:
     struct Rules {
@@ -50,6 +51,9 @@ public:
     struct Outcome {
         QStringList problems; // one line per profile that failed, in rowID order
         int64_t profiles = 0; // profiles taken on
+        // A failed profile ended the caller's transaction `level`: the walk
+        // stopped there, and the caller, once it has told the problems, stops.
+        bool transactionEnded = false;
     };
 
     ProfileLayoutConversion(std::shared_ptr<SQLiteDatabase> db, Rules rules);
@@ -57,9 +61,9 @@ public:
     // Hands every profile of `profileTable`, in rowID order, to `convertOne`
     // (the upgrade's per-profile service, which loads its own rows of the old
     // tables); `afterEach` runs after each. Its non-empty answers are the
-    // problems, in order.
-    static Outcome ConvertEach(SQLiteDatabase& db, const QString& profileTable, const std::function<QString(int64_t)>& convertOne,
-                               const std::function<void()>& afterEach);
+    // problems, in order. `level` is the caller's transaction level (0: none).
+    static Outcome ConvertEach(SQLiteDatabase& db, uint64_t level, const QString& profileTable,
+                               const std::function<QString(int64_t)>& convertOne, const std::function<void()>& afterEach);
     // One profile: "" when it was converted,
     // "Profile Load Error: rowID n" or "Profile Save Error: rowID n".
     QString ConvertOne(int64_t rowID);
@@ -86,6 +90,5 @@ private:
 
     std::shared_ptr<SQLiteDatabase> mDb;
     Rules mRules;
-    uint64_t mLevel = 0; // the caller's transaction level (SQLiteDatabase::Level)
-    OldRows mOld;        // of the profile being converted
+    OldRows mOld; // of the profile being converted
 };

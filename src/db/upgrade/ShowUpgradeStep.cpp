@@ -261,7 +261,7 @@ void ShowUpgradeStep::ProfilePass()
         return;
     }
     const ProfileLayoutConversion::Outcome outcome = ProfileLayoutConversion::ConvertEach(
-        DB(), kProfiles, [](int64_t rowID) { return ShowDBTools::UpdateProfile_From_2_To_3(rowID); }, [&] { Repaint(); });
+        DB(), mLevel, kProfiles, [](int64_t rowID) { return ShowDBTools::UpdateProfile_From_2_To_3(rowID); }, [&] { Repaint(); });
     if (!outcome.problems.isEmpty()) {
         QString text;
         for (const QString& p : outcome.problems)
@@ -269,6 +269,8 @@ void ShowUpgradeStep::ProfilePass()
         Msg(QStringLiteral("Error ") + text);
         Log(QStringLiteral("Profile_FixtureProfiles Update error : ") + text);
     }
+    if (outcome.transactionEnded)
+        RequireTransaction();
 }
 
 QString ShowUpgradeStep::ConvertProfile(int64_t rowID)

@@ -134,6 +134,8 @@ public:
     // the rules of ShowDBTools::UpdateProfile_From_2_To_3, repainting after each.
     // Problems: one box "Error " + each problem and a line end, one log line
     // "Profile_FixtureProfiles Update error : " + the same; the step result stays.
+    // A failure that ended the chain's transaction stops the pass, is reported
+    // so, and ends the step.
     void ProfilePass();
     // One profile by those rules, on the open show (see UpdateProfile_From_2_To_3).
     static QString ConvertProfile(int64_t rowID);

@@ -298,11 +298,16 @@ cntSwapOut::cntSwapOut(QWidget* parent) : QWidget(parent)
     // An edited cell names its column only: the list's selection decides
     // which entries take the new text. The dispatcher knows only the Note and
     // Cue actions; the others fall through it unheard.
-    mListPresets->CellTextChanged = [this](ListSheet*, int64_t, int64_t column, const QString& text) {
+    mListPresets->CellTextChanged = [this](ListSheet*, int64_t row, int64_t column, const QString& text) {
         static const char* const actions[] = {"Set Preset Type Text",  "Set Preset ID Text",         "Set Preset Name Text",
                                               "Set Channel Note Text", "Set Channel Focus Cue Text", "Set Channel Set Text"};
         if (column >= 0 && column < 6)
             UserActionDispatch(QString::fromLatin1(actions[column]), text);
+        // An edit that stored nothing for this row (the text differs from the
+        // stored one only in letter case, or the row is not among the selected
+        // ones) runs no step and so no refresh: without this the cell would keep
+        // the typed text while the show holds another.
+        showStoredCellText(row, column);
     };
     mListPresets->CellCheckboxChanged = [this](ListSheet*, int64_t row, int64_t column, bool value) {
         if (column == 6 && row >= 0 && size_t(row) < mRows.size())
@@ -948,6 +953,18 @@ void cntSwapOut::editChannelEntries(ChannelField field, const QString& text)
     }
     if (group->CommandCount() > 0)
         CommandHistory::ExecuteCommand(group);
+}
+
+void cntSwapOut::showStoredCellText(int64_t row, int64_t column)
+{
+    if ((column != 3 && column != 4) || row < 0 || size_t(row) >= mRows.size())
+        return;
+    std::shared_ptr<CPresetData_PresetInfo> entry = storedEntry(mRows[size_t(row)].uuid);
+    if (!entry)
+        return;
+    const QString& stored = column == 3 ? entry->Notes : entry->Cue;
+    if (mListPresets->CellText(row, column) != stored)
+        mListPresets->CellText(row, column, stored);
 }
 
 void cntSwapOut::UpdateHighlightColour(const QColor& colour)

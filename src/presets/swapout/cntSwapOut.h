@@ -174,6 +174,9 @@ private:
 
     enum class ChannelField { Note, Cue, Set };
     void editChannelEntries(ChannelField field, const QString& text);
+    // Puts the stored note or cue of the row's entry into its cell (columns 3
+    // and 4, the ones typed into); any other cell is left as it is.
+    void showStoredCellText(int64_t row, int64_t column);
 
     std::vector<SwapOutModel::Row> mRows;
     int64_t mListedNumber = 0;

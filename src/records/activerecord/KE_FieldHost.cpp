@@ -18,6 +18,10 @@ struct BoundField {
 
 void bindValue(SQLiteBinder& b, int i, const KE_FieldHost& host, const KE_FieldInfo& f, const char* slotData)
 {
+    if (host.SavesAsNull(f)) {
+        b.Null(i);
+        return;
+    }
     if (f.isSlot() && !slotData) {
         // A slot the record holds nothing in is written as its kind's empty value.
         switch (f.kind) {
@@ -122,6 +126,34 @@ bool KE_FieldHost::SetFieldValue(const QString& name, const QVariant& value)
     return true;
 }
 
+void KE_FieldHost::KeepStoredNulls()
+{
+    if (!mStoredNulls)
+        mStoredNulls = StoredNulls{};
+}
+
+bool KE_FieldHost::keptNullStillEmpty(const KE_FieldInfo& f) const
+{
+    const std::vector<bool>& nulls = mStoredNulls.get().byIndex;
+    if (f.index < 0 || size_t(f.index) >= nulls.size() || !nulls[size_t(f.index)])
+        return false;
+    switch (f.kind) {
+    case KE_FieldKind::String: return f.text(*this).isEmpty();
+    case KE_FieldKind::Int32:
+    case KE_FieldKind::Int64: return f.integer(*this) == 0;
+    case KE_FieldKind::Double: return f.real(*this) == 0.0;
+    case KE_FieldKind::Boolean: return !f.boolean(*this);
+    case KE_FieldKind::Picture: return f.picture(*this).isNull();
+    }
+    return false;
+}
+
+QVariant KE_FieldHost::GetSavedFieldValue(const QString& name) const
+{
+    const KE_FieldInfo* f = FieldTable().Find(name);
+    return f && SavesAsNull(*f) ? QVariant() : GetFieldValue(name);
+}
+
 void KE_FieldHost::clearFamilies()
 {
     const KE_FieldTable& t = FieldTable();
@@ -143,6 +175,10 @@ void KE_FieldHost::loadStoredFields(RecordSet& rs)
     const KE_FieldTable& t = FieldTable();
     auto map = t.ColumnMap(rs.Columns());
     clearFamilies();
+    const bool keepNulls = bool(mStoredNulls);
+    std::vector<bool> nulls;
+    if (keepNulls)
+        nulls.assign(t.Fields().size(), false);
     for (const auto& f : t.Fields()) {
         if (!f.stored)
             continue;
@@ -150,6 +186,8 @@ void KE_FieldHost::loadStoredFields(RecordSet& rs)
         DatabaseField* field = col < 0 ? nullptr : rs.IdxField(col + 1);
         if (!field)
             throw NilObjectException(QStringLiteral("The table has no column ") + f.name);
+        if (keepNulls && field->IsNull())
+            nulls[size_t(f.index)] = true;
         if (f.isSlot() && field->IsNull())
             continue; // an unused slot stays absent
         switch (f.kind) {
@@ -168,6 +206,8 @@ void KE_FieldHost::loadStoredFields(RecordSet& rs)
     }
     for (int i = 0; i < t.FamilyCount(); ++i)
         t.Family(i).get(*this, t.Family(i).member).Compact();
+    if (keepNulls)
+        mStoredNulls = StoredNulls{std::move(nulls)};
 }
 
 bool KE_FieldHost::insertStoredFields(SQLiteDatabase& db, const QString& table, const OptimisePropertiesDelegate* delegate)

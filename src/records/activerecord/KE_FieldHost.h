@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/activerecord/KE_Sparse.h"
+
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -27,6 +29,18 @@ public:
     QVariant GetFieldValue(const QString& name) const;
     bool SetFieldValue(const QString& name, const QVariant& value);
 
+    // For a copy of a row that an undo writes back, which must give back what
+    // was stored: from now on each load notes the stored fields its row held as
+    // NULL, and a save writes NULL into each of them that still holds its kind's
+    // empty value (0, empty text, false, no picture) instead of that value. A
+    // record that never asks loads and saves NULL as the kind's empty value.
+    void KeepStoredNulls();
+    // Whether the field was NULL in the row of the last load since
+    // KeepStoredNulls and still holds its kind's empty value: a save writes NULL.
+    bool SavesAsNull(const KE_FieldInfo& field) const { return mStoredNulls && keptNullStillEmpty(field); }
+    // GetFieldValue, or a null variant where a save would write NULL.
+    QVariant GetSavedFieldValue(const QString& name) const;
+
 protected:
     KE_FieldHost() = default;
     KE_FieldHost(const KE_FieldHost&) = default;
@@ -44,4 +58,13 @@ protected:
     // Throws NilObjectException when the result layout lacks a stored field's column.
     void requireStoredColumns(RecordSet& rs) const;
     void clearFamilies();
+
+private:
+    bool keptNullStillEmpty(const KE_FieldInfo& field) const;
+
+    struct StoredNulls {
+        std::vector<bool> byIndex;             // by field index: NULL in the row last loaded
+        bool isEmpty() const { return false; } // kept, also when the row held none
+    };
+    KE_Sparse<StoredNulls> mStoredNulls; // only for a record that keeps them
 };

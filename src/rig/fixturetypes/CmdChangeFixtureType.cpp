@@ -33,9 +33,10 @@ bool CmdChangeFixtureType::write(const CFixture& fixture)
 {
     QList<QPair<QString, QVariant>> values;
     for (const QString& column : ChangedColumns())
-        values.append({column, fixture.GetFieldValue(column)});
+        values.append({column, fixture.GetSavedFieldValue(column)});
     QString dbError;
-    if (!FixtureFieldEdit::WriteFixtureColumns(fixture.UUID, values, fixture.ChangedFields, dbError)) {
+    if (!FixtureFieldEdit::WriteFixtureColumns(fixture.UUID, values, fixture.GetSavedFieldValue(QStringLiteral("ChangedFields")),
+                                               dbError)) {
         // The database's own message is the whole report: the history names the command.
         ErrorMsg(dbError);
         return false;
@@ -50,6 +51,9 @@ void CmdChangeFixtureType::Execute()
     // After a refused undo the row and the footprint are still the new ones.
     mApplied = mUndoRefused;
     auto old = std::make_unique<CFixture>(mFixture->UUID, ShowDBTools::GetShowDB(), QStringLiteral("Fixtures"));
+    // Read again keeping the row's NULLs: the undo gives them back as NULL.
+    old->KeepStoredNulls();
+    old->Load();
     if (old->IsNew() || old->Error()) {
         mOldFixture.reset();
         ErrorMsg(QStringLiteral("Could not find database entry - DB UUID : ") + mFixture->UUID);
