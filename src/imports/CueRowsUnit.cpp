@@ -142,8 +142,8 @@ void CueRowsUnit::TakeBack()
     mLevel.Rollback();
 }
 
-QString CueRowsUnit::TakenBackText()
+QString CueRowsUnit::TakenBackText(bool rowsKept)
 {
-    return QStringLiteral("Cue lists not imported, the show took none of their cues with their cue data: the cue rows they "
-                          "replace are kept.");
+    const QString notImported = QStringLiteral("Cue lists not imported, the show took none of their cues with their cue data");
+    return notImported + (rowsKept ? QStringLiteral(": the cue rows they replace are kept.") : QStringLiteral("."));
 }

@@ -147,8 +147,10 @@ public:
     void TakeBack();
 
     // The line that tells a unit taken back; each import puts its own error
-    // prefix before it.
-    static QString TakenBackText();
+    // prefix before it. `rowsKept`: the show holds cue rows that the file's
+    // were to replace, and the line says they are kept; a show that held none
+    // (a new sequence, a fresh show) is told only that the file's are not in.
+    static QString TakenBackText(bool rowsKept);
 
 private:
     KeptImportRows::Landed commitUnit();

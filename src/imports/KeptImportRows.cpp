@@ -150,6 +150,18 @@ QStringList KeptImportRows::CountLine(const QString& line)
 
 QStringList KeptImportRows::TakeStoredLines() { return std::exchange(mStoredLines, {}); }
 
+QString KeptImportRows::StoredLaterText() const
+{
+    // A level given no name of its own (a unit no level was released into)
+    // holds nothing a name would tell.
+    QStringList steps = mStoredLater;
+    steps.removeAll(QString());
+    if (steps.isEmpty())
+        return {};
+    return QStringLiteral("Stored with a later commit after a refused one: ") + steps.join(QStringLiteral(", "))
+           + QLatin1Char('.');
+}
+
 void KeptImportRows::waitingStored()
 {
     mWaitingRows = 0;

@@ -87,6 +87,11 @@ public:
 
     const QStringList& Waiting() const { return mWaiting; }
     const QStringList& StoredLater() const { return mStoredLater; }
+    // "Stored with a later commit after a refused one: Patch, Groups." for
+    // the steps whose refused commit a later one stored (StoredLater): the
+    // line an import tells after the error lines of those commits, so that
+    // none of them stands for rows the show holds. Empty when there are none.
+    QString StoredLaterText() const;
     const QStringList& Lost() const { return mLost; }
     // The reason of the last commit or write that failed.
     const QString& Refusal() const { return mRefusal; }

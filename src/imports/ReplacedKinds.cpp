@@ -35,9 +35,11 @@ bool ReplacedKinds::insideLevel() const
 
 bool ReplacedKinds::Defer(const QString& kind, const Removal& remove, QString& error, QStringList* lines)
 {
+    bool found = false;
     {
         // Tried first, so that a show that will not give the rows up keeps
-        // the whole file out, with nothing removed or written.
+        // the whole file out, with nothing removed or written. What it
+        // changed tells whether there is anything for the kind to keep.
         SQLiteTransaction trial(mDb);
         if (!trial.Began()) {
             error = mDb->ErrorMessage();
@@ -49,9 +51,11 @@ bool ReplacedKinds::Defer(const QString& kind, const Removal& remove, QString& e
                 *lines = tried;
             return false;
         }
+        found = trial.Changed();
     }
     Entry& e = entry(kind);
     e.replaced = true;
+    e.foundRows = e.foundRows || found;
     e.removals.push_back(remove);
     return true;
 }
@@ -246,9 +250,15 @@ QStringList ReplacedKinds::KeptKinds() const
 {
     QStringList kinds;
     for (const Entry& e : mEntries)
-        if (e.replaced && e.brought && !e.taken)
+        if (e.replaced && e.brought && !e.taken && e.foundRows)
             kinds << e.kind;
     return kinds;
+}
+
+bool ReplacedKinds::FoundRows(const QString& kind) const
+{
+    const Entry* e = find(kind);
+    return e && e->foundRows;
 }
 
 QStringList ReplacedKinds::UnremovedKinds() const

@@ -103,9 +103,14 @@ public:
     // rows (KeptKinds).
     QStringList End(bool fileStored);
 
-    // The kinds the file brought rows of and the show took none of, in the
-    // order the import first wrote them.
+    // The kinds the file brought rows of and the show took none of, that
+    // keep old rows, in the order the import first wrote them: a kind whose
+    // removal found no row to remove when it was tried (a show that never
+    // held any) keeps nothing, and is not named.
     QStringList KeptKinds() const;
+    // Whether a removal of `kind` found old rows to remove when it was tried
+    // (Defer), as its trial's changes tell: what a kind the show keeps holds.
+    bool FoundRows(const QString& kind) const;
     // After End: the kinds the file brought no row of whose removal the show
     // refused there, which keep their old rows.
     QStringList UnremovedKinds() const;
@@ -137,6 +142,7 @@ private:
         bool taken = false;
         bool refusedAtEnd = false;
         bool rowRefused = false; // a row went out with the removal while it waited
+        bool foundRows = false;  // a removal's trial changed rows: the show held old ones
     };
 
     Entry& entry(const QString& kind);

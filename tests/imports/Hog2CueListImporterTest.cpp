@@ -264,7 +264,8 @@ TEST_F(Hog2Import, ARefusedRowIsLoggedTheFirstIsShownAndTheRunEndsWithOneBox)
 
 // Every cue data row refused: the cue list is not stored without its cue data
 // either, and the file is not recorded as imported. One box for the first
-// refusal, one for the run.
+// refusal, one for the run. A new sequence has no old cue rows to keep, and
+// the log does not say it keeps any.
 TEST_F(Hog2Import, ATableTheShowCannotWriteGivesTwoBoxesAndStoresNothing)
 {
     sql("ALTER TABLE CueData RENAME TO CueDataAway");
@@ -276,7 +277,7 @@ TEST_F(Hog2Import, ATableTheShowCannotWriteGivesTwoBoxesAndStoresNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ProductionInfo"), 0);
     EXPECT_EQ(ctx.log->Text().count("ERROR - CueData InsertRecord Failed - "), 3);
-    EXPECT_TRUE(ctx.log->Text().endsWith("ERROR - " + CueRowsUnit::TakenBackText() + "\n")) << ctx.log->Text().toStdString();
+    EXPECT_TRUE(ctx.log->Text().endsWith("ERROR - " + CueRowsUnit::TakenBackText(false) + "\n")) << ctx.log->Text().toStdString();
     EXPECT_EQ(show->TransactionDepth(), 0);
 }
 

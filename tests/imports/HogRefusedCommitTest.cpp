@@ -40,9 +40,20 @@ TEST_F(HogRefusedCommit, UserNumbersOfARefusedCommitGoInWithTheNextOrKeepTheDial
         QStringList stored;
         bool closedByDone;
     };
+    // The refusals' boxes, then one naming the rows a later commit stored.
+    const QString storedLater = QStringLiteral("Stored with a later commit after a refused one: ");
     const Case cases[] = {
-        {"the first row refused, the second takes it along", 1, {kLocked}, {"5|0", "6|0", "7|0"}, true},
-        {"the last row refused, committed as Done ends", 3, {kLocked, kLocked, kLocked}, {"5|0", "6|0", "7|0"}, true},
+        {"the first row refused, the second takes it along",
+         1,
+         {kLocked, storedLater + "Channel : 3(5) Type: Spot A."},
+         {"5|0", "6|0", "7|0"},
+         true},
+        {"the last row refused, committed as Done ends",
+         3,
+         {kLocked, kLocked, kLocked,
+          storedLater + "Channel : 3(5) Type: Spot A, Channel : 4(6) Type: Spot A, Channel : 5(7) Type: Spot A."},
+         {"5|0", "6|0", "7|0"},
+         true},
         {"the read outlasts Done", 0, {kLocked, kLocked, kLocked, kLocked}, {"0|1", "0|1", "0|1"}, false},
     };
     for (const Case& c : cases) {

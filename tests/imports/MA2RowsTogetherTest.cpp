@@ -148,7 +148,7 @@ TEST_F(MA2RowsTogether, ACuesDataStandsOnlyWithItsCueRowAndAReplaceTheShowTakesN
          "",
          old,
          nothingOfEither,
-         {kNothingLine, QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText()},
+         {kNothingLine, QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText(true)},
          {mainRemoved, otherRemoved}},
         {"one cue data row refused",
          "CueData",

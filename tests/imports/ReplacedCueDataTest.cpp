@@ -1,10 +1,12 @@
 #include "ShowFixture.h"
 
+#include "ConsoleHoldingHost.h"
 #include "common/progress/ImportProgressState.h"
 #include "imports/ConsoleDataOps.h"
 #include "imports/CueRowsUnit.h"
 #include "imports/eos/EosCsvImport.h"
 #include "imports/hog/Hog2CueListImporter.h"
+#include "imports/hog/dlogConsoleImportProgressHog4.h"
 #include "imports/ma1/thrdImportMA1Sequence.h"
 #include "imports/ma2/MA2ImportProgress.h"
 #include "imports/ma2/MA2ParseSession.h"
@@ -28,7 +30,7 @@
 // replaces the old sequence all the same.
 namespace {
 
-enum class Road { MA1, MA2, Hog2, Vx76Merge, Vx76Replace, Vx76Stream, EosMerge, EosReplace };
+enum class Road { MA1, MA2, Hog2, Hog4, Vx76Merge, Vx76Replace, Vx76Stream, EosMerge, EosReplace };
 enum class Refusal { EveryCueDataRow, OneCueDataRow, HeldRead };
 
 struct Case {
@@ -51,6 +53,7 @@ FileSequence sequenceOf(Road road)
     case Road::MA1: return {"Seq 1", 2};
     case Road::MA2: return {"(1) Main", 2};
     case Road::Hog2: return {"Main", 21};
+    case Road::Hog4: return {"(1) Main", 1};
     case Road::Vx76Merge:
     case Road::Vx76Replace:
     case Road::Vx76Stream: return {"(1) ", 2};
@@ -66,6 +69,9 @@ const QByteArray kMA2
       "<CueDatas><CueData value_multipart_index=\"0\"><Channel fixture_id=\"0\" channel_id=\"1\" attribute_name=\"DIM\"/>"
       "<Value>50</Value></CueData><CueData value_multipart_index=\"0\"><Channel fixture_id=\"0\" channel_id=\"2\" "
       "attribute_name=\"DIM\"/><Value>60</Value></CueData></CueDatas></Cue></Sequ></MA>";
+// A cue list with no cue data, and the patch.
+const QByteArray kHog4 = R"(<Hog><Show name="S"><Cuelist number="1" name="Main"><Cue number="1"/></Cuelist>
+  <Schedule><Fixture product="Spot" number="1"/></Schedule></Show></Hog>)";
 const QByteArray kHog2 = ",,,1,2,3\n,,,a,b,c\n,,,0,0,0\nWash A\n,4,Intensity,100,50,0\n,5,Intensity,10,20,30\n";
 const QByteArray kVx76 = R"(<vx76 version="6.1" build="77" format="2" control_type="Tracking">
   <patch><devices><device channel="1" name="Spot"/><device channel="2" name="Wash"/></devices></patch>
@@ -88,13 +94,16 @@ protected:
         return rows("SELECT 'L', SequenceID, CueNumber FROM CueList ORDER BY rowid")
                + rows("SELECT 'D', SequenceID, CueNumber, Channel FROM CueData ORDER BY rowid");
     }
-    // Imports the file of the road, replacing the sequence it brings; answers the run's log.
-    QString import(Road road)
+    // Imports the file of the road, replacing the sequence it brings (or, for
+    // a sequence the show does not hold, adding it as the window then does);
+    // answers the run's log.
+    QString import(Road road, bool replacesSequence = true)
     {
         switch (road) {
         case Road::MA1: {
             thrdImportMA1Sequence thread(&state);
-            thread.ReplaceSequence(QStringLiteral("Seq 1"));
+            if (replacesSequence)
+                thread.ReplaceSequence(QStringLiteral("Seq 1"));
             EXPECT_TRUE(thread.ProcessFile(writeFile(QStringLiteral("Seq 1.csv"), kMA1), ctx));
             EXPECT_TRUE(thread.Wait(60000));
             return state.LogTextSoFar();
@@ -107,7 +116,8 @@ protected:
             worker.consoleDataFormat = 4;
             worker.consoleControlType = QStringLiteral("tracking");
             thrdImportMA2Sequence thread(session, worker, &progress);
-            thread.ReplaceSequence(QStringLiteral("(1) Main"));
+            if (replacesSequence)
+                thread.ReplaceSequence(QStringLiteral("(1) Main"));
             thread.ProcessFile(writeFile(QStringLiteral("seq.xml"), kMA2));
             EXPECT_TRUE(thread.Wait(60000));
             QString log;
@@ -117,7 +127,13 @@ protected:
         }
         case Road::Hog2: {
             Hog2CueListImporter importer(ctx);
-            importer.Import(writeFile(QStringLiteral("Main.txt"), kHog2), true);
+            importer.Import(writeFile(QStringLiteral("Main.txt"), kHog2), replacesSequence);
+            return ctx.log->Text();
+        }
+        case Road::Hog4: {
+            ConsoleHoldingHost host;
+            dlogConsoleImportProgressHog4 dialog(host);
+            dialog.ProcessFile(writeFile(QStringLiteral("show.xml"), kHog4), ctx, true);
             return ctx.log->Text();
         }
         case Road::Vx76Merge:
@@ -196,7 +212,7 @@ TEST_P(ReplacedCueData, TheOldSequenceGoesOnlyWithCueDataTheShowTook)
         EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM CueData WHERE Channel <> 99")), 0);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CueData WHERE Channel = %1").arg(file.refusedChannel)), 0);
     }
-    EXPECT_EQ(log.contains(CueRowsUnit::TakenBackText()), c.refusal == Refusal::EveryCueDataRow) << log.toStdString();
+    EXPECT_EQ(log.contains(CueRowsUnit::TakenBackText(true)), c.refusal == Refusal::EveryCueDataRow) << log.toStdString();
     // A Vx76 file's rows before its stacks commit on their own: its patch stays when its cue rows are taken back.
     const bool vx76 = c.road == Road::Vx76Merge || c.road == Road::Vx76Replace || c.road == Road::Vx76Stream;
     if (vx76 && c.refusal == Refusal::EveryCueDataRow) {
@@ -234,6 +250,45 @@ std::vector<Case> cases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReplacedCueData, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The imports on a show that never held a cue row, each as the window runs it
+// there (Replace where it asks, a new sequence where it asks nothing), the
+// show refusing every cue data row of the file (Hog 4's file brings none:
+// every cue row): none of the file's cue lists stands, and neither the log
+// nor a box says that the show keeps old cue lists or cue data, of which it
+// holds none. The cue lists not imported are still told where the run tells
+// cue lists taken back.
+class CueRowsOfAFreshShow : public ReplacedCueData {};
+
+TEST_P(CueRowsOfAFreshShow, NoLineOrBoxSaysOldCueRowsAreKept)
+{
+    const Road road = GetParam().road;
+    if (road == Road::Hog2)
+        sql("INSERT INTO Hog2UserNums (Channel, TypeChanNum, FixtureType) VALUES (20, 4, 'Wash A'), (21, 5, 'Wash A')");
+    sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(road == Road::Hog4 ? QLatin1String("CueList") : QLatin1String("CueData")));
+    const QString log = import(road, false);
+    sql("DROP TRIGGER refuse");
+    const QString told = log + prompts.messages().join(QLatin1Char('\n'));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CueList") + count("SELECT COUNT(*) FROM CueData"), 0) << told.toStdString();
+    EXPECT_FALSE(told.contains(QLatin1String("keeps the old ones"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(CueRowsUnit::TakenBackText(true))) << told.toStdString();
+    EXPECT_EQ(told.contains(CueRowsUnit::TakenBackText(false)), road != Road::Hog4) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("refused"))) << told.toStdString();
+    EXPECT_EQ(show->TransactionDepth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CueRowsOfAFreshShow,
+                         ::testing::Values(Case{"GrandMA1", Road::MA1, Refusal::EveryCueDataRow},
+                                           Case{"GrandMA2", Road::MA2, Refusal::EveryCueDataRow},
+                                           Case{"Hog2", Road::Hog2, Refusal::EveryCueDataRow},
+                                           Case{"Hog4", Road::Hog4, Refusal::EveryCueDataRow},
+                                           Case{"Vx76Merge", Road::Vx76Merge, Refusal::EveryCueDataRow},
+                                           Case{"Vx76Replace", Road::Vx76Replace, Refusal::EveryCueDataRow},
+                                           Case{"Vx76Stream", Road::Vx76Stream, Refusal::EveryCueDataRow},
+                                           Case{"EosMerge", Road::EosMerge, Refusal::EveryCueDataRow},
+                                           Case{"EosReplace", Road::EosReplace, Refusal::EveryCueDataRow}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -467,7 +467,8 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
         // taken back count among the file's rows the show does not hold.
         if (mCueSpan && mCues.NoneTaken()) {
             if (taken(cuesKind())) {
-                LogImportError(CueRowsUnit::TakenBackText());
+                // The rows they replace are kept only where there are such rows.
+                LogImportError(CueRowsUnit::TakenBackText(kinds().FoundRows(cuesKind())));
                 rowsLeftOut(takeBackCueSpan(QStringLiteral("Import : not stored: ")));
             }
         } else if (levels.present && !levelsRead && brought(patchKind()) && !taken(patchKind())) {
@@ -558,8 +559,10 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
 void EosCsvImport::tellRunEnd()
 {
     QStringList kept = kinds().KeptKinds();
+    // A kind whose removal found nothing to remove keeps nothing.
     for (const QString& kind : std::as_const(mLostKinds))
-        note(kept, kind);
+        if (kinds().FoundRows(kind))
+            note(kept, kind);
     mRunEnd.keptKinds = kept;
     mRunEnd.unremovedKinds = kinds().UnremovedKinds();
     // The refused rows' reason, else that of the kinds kept.
@@ -891,9 +894,8 @@ bool EosCsvImport::endKeptRows()
     if (!mRows.Lost().isEmpty())
         LogImportError(QStringLiteral("Import : Commit Error - ") + mRows.Refusal() + QStringLiteral(" - not stored: ")
                        + mRows.Lost().join(QStringLiteral(", ")) + QLatin1Char('.'));
-    if (!mRows.StoredLater().isEmpty())
-        LogImportText(QStringLiteral("Stored with a later commit after a refused one: ")
-                      + mRows.StoredLater().join(QStringLiteral(", ")) + QLatin1Char('.'));
+    if (const QString storedLater = mRows.StoredLaterText(); !storedLater.isEmpty())
+        LogImportText(storedLater);
     const bool storedNothing = mRows.StoredNothing();
     mStoredSome = mStoredSome || mRows.StoredSome();
     mRunEnd.Add(ImportRunEnd::Of(mRows));

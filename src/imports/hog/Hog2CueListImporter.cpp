@@ -163,7 +163,8 @@ Hog2CueListImporter::Outcome Hog2CueListImporter::run(const QString& path, bool 
         return Outcome::NotStored;
     };
     if (unit.End() == CueRowsUnit::Ended::TakenBack) {
-        mCtx.log->LogText(QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText(), true);
+        // A new sequence replaces no cue rows that could be kept.
+        mCtx.log->LogText(QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText(replacesSequence), true);
         tellRunEnd(true, replacesSequence, mRows.RefusedRowsReason());
         return Outcome::NotStored;
     }

@@ -185,9 +185,13 @@ bool dlogHog2UserNumbers::SaveUserNumbers()
             continue;
         found->Close();
         SQLiteTransaction transaction(mCtx.db, SQLiteTransaction::RefusedCommit::Keep);
+        const int64_t channel = LeadingDecimalWhole(listUserNums->Cell(row, 0));
         if (update)
-            update->SQLExecute({qlonglong(LeadingDecimalWhole(listUserNums->Cell(row, 0))), rowID});
-        if (rows.Commit(transaction, *mCtx.db, rowID.toString()) != KeptImportRows::Landed::Stored)
+            update->SQLExecute({qlonglong(channel), rowID});
+        // Named as the cue list import's log names a channel.
+        const QString step = QStringLiteral("Channel : ") + listUserNums->Cell(row, 1) + QLatin1Char('(')
+                             + QString::number(channel) + QStringLiteral(") Type: ") + listUserNums->Cell(row, 2);
+        if (rows.Commit(transaction, *mCtx.db, step) != KeptImportRows::Landed::Stored)
             refusals << rows.Refusal();
     }
     // What is still kept (the last rows refused) is committed before the
@@ -198,6 +202,10 @@ bool dlogHog2UserNumbers::SaveUserNumbers()
         refusals << rows.Refusal();
     for (const QString& refusal : refusals)
         ShowDBTools::ReportCommitError(refusal);
+    // The rows of those refusals that a later commit stored: the boxes above
+    // would otherwise stand for numbers the show holds.
+    if (const QString storedLater = rows.StoredLaterText(); stored && !storedLater.isEmpty())
+        Prompts::instance().MsgBox(storedLater);
     return stored;
 }
 

@@ -481,8 +481,9 @@ public:
             for (const QString& kind : {kCueKind, kPresetKind, kPatchKind})
                 if (mKinds.Waits(kind) && !mBrought.contains(kind))
                     atEnd << kind;
+            // Only a kind that still holds old rows keeps them.
             for (const QString& kind : std::as_const(mBrought))
-                if (!mStored.contains(kind))
+                if (!mStored.contains(kind) && showHolds(kind))
                     kept << kind;
             if (fileStored && !atEnd.isEmpty()) {
                 const QStringList refused = removeAtEnd(atEnd);

@@ -356,7 +356,8 @@ void thrdImportMA1Sequence::Event_Run()
         LogText(QStringLiteral("              Only the first instance of cues will be stored for this sequence."));
     }
     if (ended == CueRowsUnit::Ended::TakenBack) {
-        LogText(QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText());
+        // A new sequence replaces no cue rows that could be kept.
+        LogText(QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText(!mReplaced.isEmpty()));
         mKeptOut = true;
     }
     if (ledger.Brought())

@@ -170,8 +170,9 @@ void thrdImportMA2Sequence::LogCountLines(int64_t count)
     for (const QString& line : std::exchange(mCueDataErrors, {}))
         LogText(line, true);
     LogCountText(CountLine(count));
+    // A new sequence replaces no cue rows that could be kept.
     if (mTakenBack)
-        LogText(QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText(), true);
+        LogText(QStringLiteral("ERROR - ") + CueRowsUnit::TakenBackText(!mReplaced.isEmpty()), true);
 }
 
 QString thrdImportMA2Sequence::CountLine(int64_t count) const

@@ -128,9 +128,14 @@ QStringList Vx76ReplacedKinds::KeptKinds() const
 {
     QStringList kept;
     for (const QString& kind : mGiven)
-        if (!mStood.contains(kind) && mBroughtKinds.contains(kind))
+        if (mBroughtKinds.contains(kind) && KeepsOldRows(kind))
             kept << kind;
     return kept;
+}
+
+bool Vx76ReplacedKinds::KeepsOldRows(const QString& kind) const
+{
+    return mGiven.contains(kind) && !mStood.contains(kind) && holdsRows(kind);
 }
 
 QStringList Vx76ReplacedKinds::UnremovedKinds() const

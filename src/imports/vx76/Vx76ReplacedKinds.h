@@ -83,8 +83,13 @@ public:
     void KeptRowsEnded(bool stored);
 
     // The kinds the file brought rows of whose removal did not stand (the
-    // show took none of their rows, or lost them), in the order they were given.
+    // show took none of their rows, or lost them) and that still hold old
+    // rows, in the order they were given: a kind the show held no row of
+    // keeps nothing.
     QStringList KeptKinds() const;
+    // Whether the show keeps old rows of `kind` that a removal given for it
+    // was to replace: the removal did not stand and the rows are there.
+    bool KeepsOldRows(const QString& kind) const;
     // The kinds the file brought no row of whose removal the show refused at
     // the end (or lost with the rows kept from a refused commit) and that
     // still hold old rows: a kind the show held no row of keeps nothing.
@@ -94,7 +99,8 @@ public:
 
 private:
     QSet<QString> waitingNow() const;
-    // Whether the show holds rows of a kind the file brought none of: old ones.
+    // Whether the show holds rows of the kind; asked where none of the file's
+    // rows of it stand, they are old ones.
     bool holdsRows(const QString& kind) const;
     // The kinds whose removal went into a level since the last commit.
     QSet<QString> landedSinceCommit() const;

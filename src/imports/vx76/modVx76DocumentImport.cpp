@@ -59,7 +59,9 @@ void setProgress(const Vx76ImportContext& ctx, int64_t maximum, int64_t value)
 void logError(const Vx76ImportContext& ctx, const QString& text) { ctx.LogText(QStringLiteral("ERROR: ") + text); }
 
 // What the run's refused commits kept goes in before the run reports its end;
-// refused once more, none of it is stored, and the log says so. Then how the
+// refused once more, none of it is stored, and the log says so. The lists
+// whose refused commit a later one stored are named after their save error
+// lines, which would otherwise stand for rows the show holds. Then how the
 // run ended: the rows the show refused and the kinds it keeps with their old
 // rows are told (the window's box says the same).
 void endKeptRows(Vx76ImportContext& ctx, Vx76ReplacedKinds& kinds)
@@ -68,6 +70,8 @@ void endKeptRows(Vx76ImportContext& ctx, Vx76ReplacedKinds& kinds)
     kinds.KeptRowsEnded(lost.isEmpty());
     if (!lost.isEmpty())
         logError(ctx, lost);
+    if (const QString storedLater = ctx.rows.StoredLaterText(); !storedLater.isEmpty())
+        ctx.LogText(storedLater);
     ctx.NoteKinds(kinds);
     if (ctx.tookNone && kinds.Brought() > 0)
         ctx.LogText(ConsoleDataOps::NothingStoredText());
@@ -98,6 +102,8 @@ struct ListKind {
     const char* conflictLine;
     const char* deleteError;
     const char* saveError;
+    // How the line of rows a later commit stored names a list of the kind.
+    const char* step;
 };
 
 const ListKind kPatchList{"Patch",
@@ -106,42 +112,48 @@ const ListKind kPatchList{"Patch",
                           true,
                           "Import Patch conflict - Deleting Patch Data",
                           "Patch Import Error - Deleting conflicted Patch layer. Error : ",
-                          "Patch Import Error - Saving Patch. Error : "};
+                          "Patch Import Error - Saving Patch. Error : ",
+                          "Patch"};
 const ListKind kPresetList{"PresetData",
                            "Preset",
                            Vx76Kind::Presets,
                            true,
                            "Import Preset conflict - Deleting Preset Data",
                            "Preset Import Error - Deleting conflicted Preset Data. Error : ",
-                           "Presets Import Error - Saving Presets. Error : "};
+                           "Presets Import Error - Saving Presets. Error : ",
+                           "Presets"};
 const ListKind kColorList{"PresetData",
                           "Color",
                           Vx76Kind::ColourPalettes,
                           true,
                           "Import Color conflict - Deleting Color Data",
                           "Color Import Error - Deleting conflicted Color Data. Error : ",
-                          "Color Import Error - Saving Colors. Error : "};
+                          "Color Import Error - Saving Colors. Error : ",
+                          "Colors"};
 const ListKind kBeamList{"PresetData",
                          "Beam",
                          Vx76Kind::BeamPalettes,
                          true,
                          "Import Beam conflict - Deleting Beam Data",
                          "Beam Import Error - Deleting conflicted Beam Data. Error : ",
-                         "Beam Import Error - Saving Beams. Error : "};
+                         "Beam Import Error - Saving Beams. Error : ",
+                         "Beams"};
 const ListKind kGroupList{"Groups",
                           nullptr,
                           Vx76Kind::Groups,
                           false,
                           "Import Group conflict - Deleting Group Data",
                           "Group Import Error - Deleting conflicted Group Data. Error : ",
-                          "Group Import Error - Saving Groups. Error : "};
+                          "Group Import Error - Saving Groups. Error : ",
+                          "Groups"};
 const ListKind kStackList{"CueData",
                           nullptr,
                           Vx76Kind::CueRows,
                           true,
                           "Import Stack conflict - Deleting Stack Data",
                           "Stack Import Error - Deleting conflicted Stack Data. Error : ",
-                          "Stack Import Error - Saving Stack. Error : "};
+                          "Stack Import Error - Saving Stack. Error : ",
+                          "Stack"};
 
 // A removal the show refused ends the walk: the rest of the file would stand
 // beside the rows it was to replace.
@@ -252,10 +264,11 @@ bool replaceConsoleData(Vx76ImportContext& ctx)
 // are written; one the show refuses is logged with the kind's save error and
 // the run goes on. A refused commit keeps the rows on the connection: they go
 // in with the run's next commit, and what is still kept when the run ends is
-// committed then (endKeptRows). An exception from the body rolls the open list
-// back and passes on; what earlier lists committed or kept stays.
+// committed then (endKeptRows), which names them by `step`. An exception from
+// the body rolls the open list back and passes on; what earlier lists
+// committed or kept stays.
 template <class Fn>
-void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
+void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, const QString& step, Fn&& body)
 {
     SQLiteTransaction tx(ctx.doc.db, SQLiteTransaction::RefusedCommit::Keep);
     QString failure = tx.Began() ? QString() : ctx.doc.db->ErrorMessage();
@@ -263,7 +276,6 @@ void inTransaction(Vx76ImportContext& ctx, const ListKind& kind, Fn&& body)
     const int64_t takenBefore = ctx.replaced ? ctx.replaced->Taken() : 0;
     const int64_t heldBefore = ctx.replaced ? ctx.replaced->Held() : 0;
     body();
-    const QString step = QString::fromLatin1(kind.table);
     // The file's rows the level holds, counted among those the show refused
     // when its commit is lost (now, or when it is refused again at the end).
     const int64_t rows = ctx.replaced ? ctx.replaced->Held() - heldBefore : 0;
@@ -309,17 +321,20 @@ void endCueRows(Vx76ImportContext& ctx)
     case CueRowsUnit::Ended::Earlier: return;
     case CueRowsUnit::Ended::TakenBack:
         // The cue rows it held are rows of the file the show does not hold,
-        // counted beside their cue data it refused.
+        // counted beside their cue data it refused. The line says that the
+        // rows they replace are kept only where there are such rows.
         ctx.rows.RowsRefused(kinds.HeldInCueRows(), kinds.Refusal());
         kinds.TakenBack();
         if (!kinds.TookNone())
-            logError(ctx, CueRowsUnit::TakenBackText());
+            logError(ctx, CueRowsUnit::TakenBackText(kinds.KeepsOldRows(Vx76Kind::CueRows())));
         return;
     case CueRowsUnit::Ended::Committed: break;
     }
+    // The unit holds the stacks' rows: a commit of it the show refuses is a
+    // stack's, told as the stack list tells its own.
     kinds.Committed(unit->Landed());
     if (unit->Landed() != KeptImportRows::Landed::Stored)
-        logError(ctx, QStringLiteral("Database Commit Error : ") + ctx.rows.Refusal());
+        ctx.LogText(QString::fromLatin1(kStackList.saveError) + ctx.rows.Refusal());
 }
 
 void importEntries(Vx76ImportContext& ctx, const XmlNode* section, const ListKind& kind, const char* entryName,
@@ -331,7 +346,7 @@ void importEntries(Vx76ImportContext& ctx, const XmlNode* section, const ListKin
     const int n = section->ChildCount();
     setProgress(ctx, n, 0);
     const QString name = QString::fromLatin1(entryName);
-    inTransaction(ctx, kind, [&] {
+    inTransaction(ctx, kind, QString::fromLatin1(kind.step), [&] {
         for (int i = 0; i < n; ++i) {
             ctx.Checkpoint();
             const XmlNode* child = section->Child(i);
@@ -793,7 +808,7 @@ void ImportPatchList(Vx76ImportContext& ctx, const XmlNode* section)
             continue;
         const int n = devices->ChildCount();
         setProgress(ctx, n, -1);
-        inTransaction(ctx, kPatchList, [&] {
+        inTransaction(ctx, kPatchList, QString::fromLatin1(kPatchList.step), [&] {
             for (int j = 0; j < n; ++j) {
                 ctx.Checkpoint();
                 const XmlNode* device = devices->Child(j);
@@ -875,7 +890,9 @@ void ImportStackList(Vx76ImportContext& ctx, const XmlNode* section)
         ctx.Checkpoint();
         const XmlNode* stack = section->Child(i);
         if (stack->IsElement() && stack->NameIs(QStringLiteral("stack")))
-            inTransaction(ctx, kStackList, [&] { ImportStack(ctx, stack); });
+            inTransaction(ctx, kStackList,
+                          QLatin1String(kStackList.step) + QLatin1Char(' ') + stack->GetAttribute(QLatin1String("num")),
+                          [&] { ImportStack(ctx, stack); });
         setProgress(ctx, -1, i);
     }
 }

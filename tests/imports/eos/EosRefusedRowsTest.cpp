@@ -278,7 +278,7 @@ TEST_P(EosCueParts, ACuesDataStandsOnlyWithItsOwnPartsRowAndDataLeftOutKeepsTheO
     EXPECT_EQ(log.contains("Deleted all console Cue List data."), !c.oldKept) << told;
     // Cue rows went in, and were taken back for holding none of their data.
     const bool takenBack = c.oldKept && QByteArray(c.trigger) != "CueList";
-    EXPECT_EQ(log.contains(CueRowsUnit::TakenBackText()), takenBack) << told;
+    EXPECT_EQ(log.contains(CueRowsUnit::TakenBackText(true)), takenBack) << told;
     EXPECT_EQ(rows("SELECT Channel FROM Patch ORDER BY Channel"), c.patch) << told;
     for (const QString& cue : c.leftOut)
         EXPECT_EQ(log.count("ERROR: Levels/Cue : Cue data not stored, the show refused its cue - " + cue + " - refused\n"), 1)

@@ -262,7 +262,7 @@ const RoadCase kRoadCases[] = {
      {},
      {"refused", keptBox("refused")},
      {"ERROR - Hog2UserNums InsertRecord Failed - Channel : 1 Type: Spot B - refused",
-      "              Cue data rows left out with it: 3", "ERROR - " + CueRowsUnit::TakenBackText(),
+      "              Cue data rows left out with it: 3", "ERROR - " + CueRowsUnit::TakenBackText(true),
       "ERROR - " + ReplacedKinds::KeptKindsText({QStringLiteral("cue lists and cue data")})}},
 };
 

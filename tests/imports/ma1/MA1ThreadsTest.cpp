@@ -261,7 +261,7 @@ TEST_F(MA1Sequence, ACuesDataGoesWithItsOwnColumnsRow)
          onlyData,
          "b",
          {"9|old", "9|99|"},
-         {"ERROR - " + CueRowsUnit::TakenBackText(), "ERROR - " + ConsoleDataOps::NothingStoredText()}},
+         {"ERROR - " + CueRowsUnit::TakenBackText(true), "ERROR - " + ConsoleDataOps::NothingStoredText()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

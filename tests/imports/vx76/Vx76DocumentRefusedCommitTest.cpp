@@ -46,6 +46,10 @@ const QByteArray kShow = R"(<vx76 control_type="Tracking">
 
 } // namespace
 
+// The save error line of a list whose rows a later commit stored is followed,
+// once the run's kept rows ended, by the line that names the lists stored so.
+// A file whose cues bring no cue data holds its stacks in one unit to the end
+// of its cue rows: a refused commit of it is a stack's, told as such.
 TEST_F(Vx76DocumentRefusedCommit, KeptRowsGoInWithTheNextCommitOrAreToldAsNotStoredWhenTheRunEnds)
 {
     const QString patchRefused = "Patch Import Error - Saving Patch. Error : database is locked";
@@ -53,27 +57,50 @@ TEST_F(Vx76DocumentRefusedCommit, KeptRowsGoInWithTheNextCommitOrAreToldAsNotSto
     const QString stackRefused = "Stack Import Error - Saving Stack. Error : database is locked";
     const QString notStored = "ERROR: The rows kept from a refused commit are not stored: the show refused them again. "
                               "Error : database is locked";
+    const QString storedLater = "Stored with a later commit after a refused one: ";
+    QByteArray noCueData = kShow;
+    noCueData.replace(R"(<cue_data><fixture chan="1"/></cue_data>)", "")
+        .replace(R"(<cue_data><fixture chan="2"/></cue_data>)", "");
     struct Case {
         const char* name;
+        QByteArray file;
         int releaseAfter; // refusals before the other program ends its read; 0: not during the run
         int refusals;
-        QStringList lines; // the refusal lines, in order
+        QStringList lines; // the refusal lines, in order, and the line of the lists a later commit stored
         bool stored;
     };
     const Case cases[] = {
-        {"the first commit refused, the preset list's takes it along", 1, 1, {patchRefused}, true},
-        {"two commits refused, the first stack's takes them along", 2, 2, {patchRefused, presetsRefused}, true},
-        {"every commit refused, the read ends after the last stack's",
-         4,
-         4,
-         {patchRefused, presetsRefused, stackRefused, stackRefused},
+        {"the first commit refused, the preset list's takes it along", kShow, 1, 1, {patchRefused, storedLater + "Patch."}, true},
+        {"two commits refused, the first stack's takes them along",
+         kShow,
+         2,
+         2,
+         {patchRefused, presetsRefused, storedLater + "Patch, Presets."},
          true},
-        {"the read outlasts the run", 0, 5, {patchRefused, presetsRefused, stackRefused, stackRefused, notStored}, false},
+        {"every commit refused, the read ends after the last stack's",
+         kShow,
+         4,
+         4,
+         {patchRefused, presetsRefused, stackRefused, stackRefused, storedLater + "Patch, Presets, Stack 1, Stack 2."},
+         true},
+        {"the read outlasts the run", kShow, 0, 5, {patchRefused, presetsRefused, stackRefused, stackRefused, notStored}, false},
+        {"cues without cue data, every commit refused, the read ends after the stacks'",
+         noCueData,
+         3,
+         3,
+         {patchRefused, presetsRefused, stackRefused, storedLater + "Patch, Presets, Stack 1."},
+         true},
+        {"cues without cue data, the read outlasts the run",
+         noCueData,
+         0,
+         4,
+         {patchRefused, presetsRefused, stackRefused, notStored},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewRun();
-        const QString file = writeFile("show.xml", kShow);
+        const QString file = writeFile("show.xml", c.file);
         {
             HeldRead reader(*show);
             if (c.releaseAfter > 0)
@@ -81,7 +108,8 @@ TEST_F(Vx76DocumentRefusedCommit, KeptRowsGoInWithTheNextCommitOrAreToldAsNotSto
             EXPECT_EQ(modVx76DocumentImport::ImportVx76XMLFile(run, file), c.stored ? Outcome::Stored : Outcome::NotStored);
             EXPECT_EQ(reader.Refusals(), c.refusals);
         }
-        EXPECT_EQ(log().filter("database is locked"), c.lines) << progress->LogTextSoFar().toStdString();
+        QStringList told = log().filter("database is locked") + log().filter(storedLater);
+        EXPECT_EQ(told, c.lines) << progress->LogTextSoFar().toStdString();
         EXPECT_EQ(show->TransactionDepth(), 0);
         EXPECT_FALSE(show->HoldsKeptTransaction());
         // Each row once, or none of them.
@@ -89,7 +117,7 @@ TEST_F(Vx76DocumentRefusedCommit, KeptRowsGoInWithTheNextCommitOrAreToldAsNotSto
         EXPECT_EQ(rows("SELECT Type FROM Patch ORDER BY Channel"), c.stored ? all : QStringList());
         EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), c.stored ? 1 : 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM CueList"), c.stored ? 2 : 0);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), c.stored ? 2 : 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), c.stored && c.file == kShow ? 2 : 0);
         EXPECT_TRUE(log().last().startsWith("Import took : "));
     }
 }

@@ -425,7 +425,7 @@ TEST_F(Vx76KeptKinds, ACueRowTheShowRefusesTakesItsCueDataOutAndTheOtherCuesStan
                     QStringLiteral("Cues imported : %1\n").arg(count("SELECT COUNT(*) FROM CueList WHERE SequenceIndex < 9"))))
                     << log.toStdString();
             }
-            EXPECT_EQ(log.contains(CueRowsUnit::TakenBackText()), !c.kept.isEmpty()) << log.toStdString();
+            EXPECT_EQ(log.contains(CueRowsUnit::TakenBackText(true)), !c.kept.isEmpty()) << log.toStdString();
             const ImportRunEnd end{c.refusedRows, c.kept, {}, "refused"};
             EXPECT_EQ(prompts.messages().join('|').toStdString(), (end.IsEmpty() ? QString() : end.Message()).toStdString());
             EXPECT_EQ(show->TransactionDepth(), 0);

@@ -64,8 +64,9 @@ protected:
 } // namespace
 
 // A chunk's commit the show refuses is logged and its rows go in with the next
-// one that succeeds; refused again at the run's end, they are told as not
-// stored, and the counts and the version record say only what the show holds.
+// one that succeeds, which the run's end names after the commit error lines;
+// refused again at the run's end, they are told as not stored, and the counts
+// and the version record say only what the show holds.
 TEST_F(Vx76StreamRefusedCommit, KeptChunksGoInWithTheNextCommitOrAreNeitherStoredNorCounted)
 {
     // Four chunks; the version record comes with the root's end, in the last.
@@ -82,9 +83,15 @@ TEST_F(Vx76StreamRefusedCommit, KeptChunksGoInWithTheNextCommitOrAreNeitherStore
         QStringList lines;
         bool all; // else only what the first chunk held
     };
+    const QString storedLater = "Stored with a later commit after a refused one: ";
     const Case cases[] = {
-        {"the second chunk refused, the third takes it along", 1, 1, {commitRefused}, true},
-        {"the last chunk refused, committed at the run's end", 3, 1, {commitRefused}, true},
+        {"the second chunk refused, the third takes it along", 1, 1, {commitRefused, storedLater + "chunk 2."}, true},
+        {"the last chunk refused, committed at the run's end", 3, 1, {commitRefused, storedLater + "chunk 4."}, true},
+        {"two chunks refused, the fourth takes them along",
+         1,
+         2,
+         {commitRefused, commitRefused, storedLater + "chunk 2, chunk 3."},
+         true},
         {"the read outlasts the run", 1, 0, {commitRefused, commitRefused, commitRefused, notStored}, false},
     };
     for (const Case& c : cases) {
@@ -105,7 +112,8 @@ TEST_F(Vx76StreamRefusedCommit, KeptChunksGoInWithTheNextCommitOrAreNeitherStore
         QStringList lines = c.lines;
         if (!c.all)
             lines << "ERROR - " + ImportRunEnd::NotAllStoredText(10000 - stored, false) + " Error : database is locked";
-        EXPECT_EQ(ctx.log->Text().split('\n').filter("database is locked"), lines) << ctx.log->Text().toStdString();
+        const QStringList log = ctx.log->Text().split('\n');
+        EXPECT_EQ(log.filter("database is locked") + log.filter(storedLater), lines) << ctx.log->Text().toStdString();
         EXPECT_EQ(thread.ImportCounts().PatchDevicesImported, stored);
         if (c.all) {
             EXPECT_EQ(stored, 10000);

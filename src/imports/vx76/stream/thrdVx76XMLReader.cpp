@@ -85,6 +85,11 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
             mWriter->WriteImportLog(QStringLiteral("ERROR: ") + lost, true);
             lostSinceCommit();
         }
+        // The chunks whose refused commit a later one stored, named where
+        // their commit error lines stand (a log of errors only included):
+        // those lines would otherwise stand for rows the show holds.
+        if (const QString storedLater = mCtx.rows.StoredLaterText(); !storedLater.isEmpty())
+            mWriter->WriteImportLog(storedLater, true);
         // A file of which the show took no row is told as a file taken back.
         if (mCtx.tookNone && kinds.Brought() > 0)
             mWriter->WriteImportLog(ConsoleDataOps::NothingStoredText(), true);
@@ -149,6 +154,10 @@ void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, const std::function
     std::optional<SQLiteTransaction> chunk;
     int64_t takenBefore = 0;
     int64_t heldBefore = 0;
+    // How the run's kept rows name the commit of the level being written:
+    // the chunk of the file being parsed, by its place in the file.
+    int64_t chunkNumber = 1;
+    QString step = QStringLiteral("chunk 1");
     const auto commit = [&] {
         if (chunk && chunk->Began()) {
             if (kinds.Taken() == takenBefore && chunk->Changed()) {
@@ -158,9 +167,8 @@ void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, const std::function
                 // show refused when its commit is lost.
                 const int64_t rows = kinds.Held() - heldBefore;
                 const bool held = unit && unit->Holding();
-                const KeptImportRows::Landed landed = held
-                                                          ? unit->Commit(*chunk, QStringLiteral("chunk"), rows)
-                                                          : mCtx.rows.Commit(*chunk, *mCtx.doc.db, QStringLiteral("chunk"), rows);
+                const KeptImportRows::Landed landed
+                    = held ? unit->Commit(*chunk, step, rows) : mCtx.rows.Commit(*chunk, *mCtx.doc.db, step, rows);
                 if (!held || !unit->Holding())
                     committed(landed);
             }
@@ -174,6 +182,7 @@ void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, const std::function
     };
     const auto endChunk = [&] {
         commit();
+        step = QStringLiteral("chunk ") + QString::number(++chunkNumber);
         chunkParsed();
     };
     // A run that imports the cues of chosen stacks holds them, with the
@@ -191,7 +200,7 @@ void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, const std::function
             return;
         const bool inChunk = chunk.has_value();
         commit();
-        unit.emplace(mCtx.doc.db, mCtx.rows, QStringLiteral("chunk"));
+        unit.emplace(mCtx.doc.db, mCtx.rows, QString());
         mCtx.cueRows = &*unit;
         kinds.CueRowsBegan();
         countsAtUnit = mWriter->ImportCounts();
@@ -235,6 +244,7 @@ void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, const std::function
         // Cue rows set aside for the rows after them go in now, in a unit of
         // their own, or are taken back with it as the file's cue data decides.
         if (!unit && mWriter->HasCueRowsAside()) {
+            step = QStringLiteral("the cues written again at the end of the file");
             mCtx.beginCueRows();
             beginChunk();
             mWriter->WriteCueRowsAside();
@@ -250,8 +260,10 @@ void thrdVx76XMLReader::readChunks(Vx76ReplacedKinds& kinds, const std::function
                 // not hold, counted beside their cue data it refused.
                 mCtx.rows.RowsRefused(kinds.HeldInCueRows(), kinds.Refusal());
                 kinds.TakenBack();
+                // Told as keeping the rows they replace only where there are such rows.
                 if (!kinds.TookNone())
-                    mWriter->WriteImportLog(QStringLiteral("ERROR: ") + CueRowsUnit::TakenBackText(), true);
+                    mWriter->WriteImportLog(
+                        QStringLiteral("ERROR: ") + CueRowsUnit::TakenBackText(kinds.KeepsOldRows(Vx76Kind::CueRows())), true);
                 // The counts say what the show holds: nothing of the unit.
                 mWriter->SetImportCounts(countsAtUnit);
                 break;
