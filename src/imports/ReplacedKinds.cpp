@@ -33,7 +33,7 @@ bool ReplacedKinds::insideLevel() const
     return mDb->TransactionOwnedByThisThread() && mDb->TransactionDepth() > 0 && !mDb->HoldsKeptTransaction();
 }
 
-bool ReplacedKinds::Defer(const QString& kind, const Removal& remove, QString& error, QStringList* lines)
+bool ReplacedKinds::Defer(const QString& kind, const Removal& remove, QString& error, QStringList* lines, bool removesRows)
 {
     bool found = false;
     {
@@ -51,7 +51,7 @@ bool ReplacedKinds::Defer(const QString& kind, const Removal& remove, QString& e
                 *lines = tried;
             return false;
         }
-        found = trial.Changed();
+        found = removesRows && trial.Changed();
     }
     Entry& e = entry(kind);
     e.replaced = true;

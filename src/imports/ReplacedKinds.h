@@ -56,8 +56,10 @@ public:
     // reason in `error` (and the trial's lines in `lines`, for the import's
     // error lines), when the show refuses it: nothing is removed, and the
     // import keeps the file out. A kind given again while it waits runs both
-    // removals, in the order given.
-    bool Defer(const QString& kind, const Removal& remove, QString& error, QStringList* lines = nullptr);
+    // removals, in the order given. A removal whose changes are no old rows
+    // of the kind (a snapshot taken before them) passes `removesRows` false:
+    // what it changes tells nothing of what the kind keeps (KeptKinds).
+    bool Defer(const QString& kind, const Removal& remove, QString& error, QStringList* lines = nullptr, bool removesRows = true);
     // Whether a removal of `kind` waits for its first row.
     bool Waits(const QString& kind) const;
     // Whether any removal waits.

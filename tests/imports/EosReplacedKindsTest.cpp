@@ -4,6 +4,7 @@
 #include "imports/ImportRunEnd.h"
 #include "imports/ReplacedKinds.h"
 #include "imports/eos/dlogConsoleImportProgressEOS.h"
+#include "presets/data/PresetLastImport.h"
 #include "support/HeldRead.h"
 
 #include <sqlite3.h>
@@ -391,5 +392,28 @@ TEST_P(EosReplacedKinds, TheKindTheShowTakesNoneOfKeepsItsOldRowsAndIsToldInOneB
 
 INSTANTIATE_TEST_SUITE_P(Table, EosReplacedKinds, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A show holding no presets, only the snapshot an earlier import took of
+// them: a Replace whose presets and palettes the show refuses all names them
+// as refused rows, never as old ones it keeps; the snapshot itself stays.
+TEST_F(EosShowFileTest, APresetSnapshotAloneIsNoPresetTheShowKeeps)
+{
+    sql("INSERT INTO PresetData_LastImport (PresetType, PresetID, PresetName) VALUES ('Preset', '1', 'before')");
+    // As the window's context takes it.
+    ctx.buildPresetLastImport = [](const std::shared_ptr<SQLiteDatabase>& db) { BuildPresetLastImport(db); };
+    sql("CREATE TRIGGER refusePresets BEFORE INSERT ON PresetData BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    dlogConsoleImportProgressEOS dialog(host);
+    dialog.ProcessFile(writeFile(QStringLiteral("show.csv"), kWholeShow), ctx, true, false);
+    sql("DROP TRIGGER refusePresets");
+    const QString told = ctx.log->Text() + prompts.messages().join(QLatin1Char('\n'));
+    EXPECT_FALSE(told.contains(QLatin1String("keeps the old ones"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("refused"))) << told.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData_LastImport WHERE PresetName = 'before'"), 1);
+}
 
 } // namespace

@@ -413,15 +413,18 @@ EosCsvImport::Outcome EosCsvImport::run(const QString& path, bool replace)
             deferConsoleData(cuesKind(), ConsoleDataOps::DeleteAllConsoleCueDataInTransaction,
                              QStringLiteral("console Cue data"));
             // The snapshot of the presets as they stood before the import goes
-            // in with their removal, before the file's first row of them.
+            // in with their removal, before the file's first row of them; it
+            // removes no preset of its own.
             deferRemoval(
                 presetDataKind(),
-                [this](QStringList& lines, QString& error) {
+                [this](QStringList&, QString&) {
                     if (mCtx.buildPresetLastImport)
                         mCtx.buildPresetLastImport(mCtx.db);
-                    return ConsoleDataOps::DeleteAllConsolePresetDataInTransaction(mCtx, lines, &error);
+                    return true;
                 },
-                QStringLiteral("console Preset data"));
+                QStringLiteral("console Preset data"), {}, false);
+            deferConsoleData(presetDataKind(), ConsoleDataOps::DeleteAllConsolePresetDataInTransaction,
+                             QStringLiteral("console Preset data"));
             deferConsoleData(patchKind(), ConsoleDataOps::DeleteAllConsolePatchDataInTransaction,
                              QStringLiteral("console Patch data"));
             deferRemoval(groupsKind(),
@@ -573,10 +576,10 @@ void EosCsvImport::tellRunEnd()
 }
 
 void EosCsvImport::deferRemoval(const QString& kind, const ReplacedKinds::Removal& removal, const QString& what,
-                                const std::function<void(const QString&)>& refused)
+                                const std::function<void(const QString&)>& refused, bool removesRows)
 {
     QString error;
-    if (kinds().Defer(kind, removal, error))
+    if (kinds().Defer(kind, removal, error, nullptr, removesRows))
         return;
     if (refused)
         refused(error);

@@ -204,9 +204,9 @@ private:
     // A removal of the run, where its step removes: tried, then waiting for
     // the first row of `kind` the show takes. Refused, `refused` tells the
     // show's reason as the step does, and the file is kept out (`what` names
-    // the rows in the run's error line).
+    // the rows in the run's error line). `removesRows` as ReplacedKinds::Defer.
     void deferRemoval(const QString& kind, const ReplacedKinds::Removal& removal, const QString& what,
-                      const std::function<void(const QString&)>& refused = {});
+                      const std::function<void(const QString&)>& refused = {}, bool removesRows = true);
     void deferConsoleData(const QString& kind, bool (*remove)(DocContext&, QStringList&, QString*), const QString& what);
     // The run's removals; made at the first use (the writers also run on
     // their own).

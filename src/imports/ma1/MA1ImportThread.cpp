@@ -185,13 +185,15 @@ bool MA1ImportThread::RemoveRowsOf(const QString& kind, const QString& table, co
 bool MA1ImportThread::DeferWithKind(const QString& kind, const std::function<void()>& step, const QString& errorPrefix)
 {
     QString error;
+    // The write removes no old row of the kind: what the kind keeps is told
+    // by the removal of its rows.
     if (mKinds->Defer(
             kind,
             [step](QStringList&, QString&) {
                 step();
                 return true;
             },
-            error))
+            error, nullptr, false))
         return true;
     LogText(errorPrefix + error);
     KeepFileOut(error);
