@@ -284,6 +284,8 @@ public:
     int64_t FileErrorCode() const;
 
     // Raw handle for code that needs the C API; use under LockConnection().
+    // The connection's update hook is its own (TableWrites): one set on the
+    // handle replaces it.
     sqlite3* Handle() const { return mDb; }
     std::unique_lock<std::recursive_mutex> LockConnection() const { return std::unique_lock(mMutex); }
 
