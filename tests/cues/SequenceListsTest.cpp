@@ -4,6 +4,9 @@
 #include "db/SQLiteDatabase.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <map>
+#include <random>
 
 namespace {
 
@@ -88,6 +91,118 @@ TEST(SequenceListsBuild, CuesStoredOutOfOrderAreListedAndTrackedInNumericOrder)
     for (const CTrackedCue& cue : tracked->CueArray)
         levels.push_back(cue.GetLevel(5, 0));
     EXPECT_EQ(levels, (std::vector<double>{0, 50, 0, 0}));
+}
+
+} // namespace
+
+namespace {
+
+// Each cue with a table of its own levels: what the list must answer.
+struct PerCueLevels {
+    std::vector<double> numbers;
+    std::vector<std::map<std::pair<int64_t, int64_t>, double>> levels;
+
+    void add(double n)
+    {
+        if (n > 0 && std::find(numbers.begin(), numbers.end(), n) == numbers.end()) {
+            numbers.push_back(n);
+            levels.emplace_back();
+        }
+    }
+    void set(int64_t c, int64_t f, double n, double level, bool carry)
+    {
+        const auto at = std::find(numbers.begin(), numbers.end(), n);
+        if (at == numbers.end())
+            return;
+        for (auto i = size_t(at - numbers.begin()); i < numbers.size(); ++i) {
+            levels[i][{c, f}] = level;
+            if (!carry)
+                break;
+        }
+    }
+};
+
+TEST(TrackedCueListLevels, MixedSetsCarriesAndLateCuesReadAsEachCueHoldingItsOwn)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        CTrackedCueList list(QStringLiteral("1"));
+        PerCueLevels expected;
+        auto cue = [&] { return double(std::uniform_int_distribution<int>(0, 12)(random)) / 2; };
+        for (int step = 0; step < 60; ++step) {
+            const int64_t c = std::uniform_int_distribution<int>(0, 2)(random);
+            const int64_t f = std::uniform_int_distribution<int>(0, 1)(random);
+            const double n = cue();
+            const double level = std::uniform_int_distribution<int>(-1, 3)(random) * 25.0;
+            switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+            case 0: // a cue added after levels were given reads none of them
+                list.AddCue(n, 0);
+                expected.add(n);
+                break;
+            case 1:
+                list.SetLevel(c, f, n, 0, level);
+                expected.set(c, f, n, level, false);
+                break;
+            default: // carried into every later cue
+                list.TrackLevel(c, f, n, 0, level);
+                expected.set(c, f, n, level, true);
+            }
+        }
+        ASSERT_EQ(list.CueArray.size(), expected.numbers.size());
+        for (int64_t c = 0; c <= 2; ++c)
+            for (int64_t f = 0; f <= 1; ++f) {
+                // The whole list, and from its second cue to its last.
+                int64_t above = 0, aboveFromSecond = 0;
+                double maximum = 0;
+                QString first;
+                for (size_t i = 0; i < expected.numbers.size(); ++i) {
+                    const auto it = expected.levels[i].find({c, f});
+                    const double level = it == expected.levels[i].end() ? 0 : it->second;
+                    ASSERT_EQ(list.CueArray[i].GetLevel(c, f), level) << "round " << round << " cue " << i;
+                    if (level > 0 && first.isEmpty())
+                        first = QString::number(expected.numbers[i]) + QStringLiteral(" (1)");
+                    above += level > 0 ? 1 : 0;
+                    aboveFromSecond += level > 0 && i > 0 ? 1 : 0;
+                    maximum = std::max(maximum, level);
+                }
+                const CTrackStatistics stats = list.GetChannelStatistics(c, f, 0, 0);
+                EXPECT_EQ(list.CountCuesAboveZero(c, f, 0, 0), above);
+                EXPECT_EQ(stats.ActiveCues, above);
+                EXPECT_EQ(stats.FirstActiveCue, first);
+                EXPECT_EQ(stats.MaximumLevel, maximum);
+                if (expected.numbers.size() > 1) {
+                    EXPECT_EQ(list.CountCuesAboveZero(c, f, expected.numbers[1], expected.numbers.back()), aboveFromSecond);
+                }
+            }
+    }
+}
+
+int64_t heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return int64_t(m.uordblks + m.hblkhd);
+}
+
+TEST(TrackedCueListLevels, ALevelCarriedIntoEveryLaterCueIsHeldOnceNotOncePerCue)
+{
+    // One cue per device, device d lit from cue d on: 4.5 million levels
+    // to read back, which one table per cue holds at well over 100 MB.
+    constexpr int64_t n = 3000;
+    const int64_t before = heapInUse();
+    CTrackedCueList list(QStringLiteral("1"));
+    for (int64_t c = 1; c <= n; ++c)
+        list.AddCue(double(c), 0);
+    for (int64_t d = 1; d <= n; ++d)
+        list.TrackLevel(d, 0, double(d), 0, 50);
+    EXPECT_LT(heapInUse() - before, 32 * 1024 * 1024);
+    for (const int64_t d : {int64_t(1), n / 2, n}) {
+        EXPECT_EQ(list.CountCuesAboveZero(d, 0, 0, 0), n - d + 1);
+        if (d > 1) {
+            EXPECT_EQ(list.CueArray[size_t(d - 2)].GetLevel(d, 0), 0); // the cue before
+        }
+        EXPECT_EQ(list.CueArray[size_t(d - 1)].GetLevel(d, 0), 50);
+        EXPECT_EQ(list.CueArray[size_t(n - 1)].GetLevel(d, 0), 50);
+    }
 }
 
 } // namespace

@@ -1,11 +1,89 @@
 #include "cues/tracking/CTrackedCueList.h"
 
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using Step = CTrackedLevels::Step;
+
+bool before(const Step& step, size_t position) { return step.position < position; }
+
+// One pair's levels read along ascending positions, each step passed once.
+class LevelWalk {
+public:
+    explicit LevelWalk(const std::vector<Step>* steps) : mSteps(steps) {}
+
+    double At(size_t position)
+    {
+        while (mSteps && mNext < mSteps->size() && (*mSteps)[mNext].position <= position)
+            mLevel = (*mSteps)[mNext++].level;
+        return mLevel;
+    }
+
+private:
+    const std::vector<Step>* mSteps;
+    size_t mNext = 0;
+    double mLevel = 0;
+};
+
+} // namespace
+
+size_t CTrackedLevels::PairHash::operator()(const Pair& pair) const noexcept
+{
+    const size_t h = std::hash<int64_t>()(pair.first);
+    return h ^ (std::hash<int64_t>()(pair.second) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+}
+
+const std::vector<Step>* CTrackedLevels::Steps(const Pair& pair) const
+{
+    const auto it = mSteps.find(pair);
+    return it == mSteps.end() ? nullptr : &it->second;
+}
+
+double CTrackedLevels::At(const Pair& pair, size_t position) const
+{
+    const std::vector<Step>* steps = Steps(pair);
+    if (!steps)
+        return 0;
+    const auto after
+        = std::upper_bound(steps->begin(), steps->end(), position, [](size_t p, const Step& step) { return p < step.position; });
+    return after == steps->begin() ? 0 : std::prev(after)->level;
+}
+
+std::vector<Step>::iterator CTrackedLevels::split(std::vector<Step>& steps, size_t position)
+{
+    const auto it = std::lower_bound(steps.begin(), steps.end(), position, before);
+    if (it != steps.end() && it->position == position)
+        return it;
+    const double level = it == steps.begin() ? 0 : std::prev(it)->level;
+    return steps.insert(it, Step{position, level});
+}
+
+void CTrackedLevels::Set(const Pair& pair, size_t position, double level)
+{
+    std::vector<Step>& steps = mSteps[pair];
+    // The next position keeps what it holds.
+    split(steps, position + 1);
+    split(steps, position)->level = level;
+}
+
+void CTrackedLevels::Track(const Pair& pair, size_t position, size_t end, double level)
+{
+    std::vector<Step>& steps = mSteps[pair];
+    steps.erase(std::lower_bound(steps.begin(), steps.end(), position, before), steps.end());
+    steps.push_back(Step{position, level});
+    steps.push_back(Step{end, 0});
+}
+
 void CTrackedCueList::AddCue(double cueNumber, int64_t part)
 {
     if (!(cueNumber > 0) || mIndex.contains(cueNumber))
         return;
+    if (!mLevels)
+        mLevels = std::make_unique<CTrackedLevels>(); // a list moved from
     mIndex.insert(cueNumber, CueArray.size());
-    CueArray.emplace_back(cueNumber, part);
+    CueArray.emplace_back(cueNumber, part, *mLevels, CueArray.size());
 }
 
 int64_t CTrackedCueList::indexOf(double cueNumber) const
@@ -20,8 +98,7 @@ void CTrackedCueList::TrackLevel(int64_t channel, int64_t fixture, double cueNum
     const int64_t start = indexOf(cueNumber);
     if (start < 0)
         return;
-    for (size_t i = size_t(start); i < CueArray.size(); ++i)
-        CueArray[i].SetLevel(channel, fixture, level);
+    mLevels->Track(CTrackedLevels::Pair(channel, fixture), size_t(start), CueArray.size(), level);
 }
 
 void CTrackedCueList::SetLevel(int64_t channel, int64_t fixture, double cueNumber, int64_t part, double level)
@@ -44,8 +121,9 @@ int64_t CTrackedCueList::CountCuesAboveZero(int64_t channel, int64_t fixture, do
             return 0;
     }
     int64_t count = 0;
+    LevelWalk levels(mLevels->Steps(CTrackedLevels::Pair(channel, fixture)));
     for (int64_t i = first; i <= last; ++i)
-        if (CueArray[size_t(i)].GetLevel(channel, fixture) > 0)
+        if (levels.At(size_t(i)) > 0)
             ++count;
     return count;
 }
@@ -92,9 +170,10 @@ CTrackStatistics CTrackedCueList::GetChannelStatistics(int64_t channel, int64_t 
         if (last < 0)
             return stats;
     }
+    LevelWalk levels(mLevels->Steps(CTrackedLevels::Pair(channel, fixture)));
     for (int64_t i = first; i <= last; ++i) {
         const CTrackedCue& cue = CueArray[size_t(i)];
-        const double level = cue.GetLevel(channel, fixture);
+        const double level = levels.At(size_t(i));
         if (level > 0) {
             if (stats.ActiveCues == 0)
                 stats.FirstActiveCue = QString::number(cue.CueNumber) + QStringLiteral(" (") + SequenceID + QLatin1Char(')');

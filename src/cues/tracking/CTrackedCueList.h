@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // One pair's intensity over a range of a sequence's cues.
@@ -22,6 +23,12 @@ struct CTrackStatistics {
 class CTrackedCueList {
 public:
     explicit CTrackedCueList(const QString& sequenceID) : SequenceID(sequenceID) {}
+    // The cues read their levels from the list's store, which a move takes
+    // along; a copy would leave them reading the original's.
+    CTrackedCueList(const CTrackedCueList&) = delete;
+    CTrackedCueList& operator=(const CTrackedCueList&) = delete;
+    CTrackedCueList(CTrackedCueList&&) = default;
+    CTrackedCueList& operator=(CTrackedCueList&&) = default;
 
     QString SequenceID;
     std::vector<CTrackedCue> CueArray;
@@ -48,4 +55,6 @@ private:
     // Position of the cue with that number in CueArray, -1 when none.
     int64_t indexOf(double cueNumber) const;
     QHash<double, size_t> mIndex;
+    // Held apart, so that the cues' reference to it outlives a move.
+    std::unique_ptr<CTrackedLevels> mLevels = std::make_unique<CTrackedLevels>();
 };
