@@ -27,21 +27,6 @@ CmdClickPatch::CmdClickPatch(const QString& uuid, int64_t newAddress, int64_t ne
       mNewUniverse(newUniverse), mPatchPoint(patchPoint)
 {}
 
-bool CmdClickPatch::write(CFixture& fixture, int64_t universe, int64_t address, const QString& changedFields)
-{
-    QString addressColumn, universeColumn;
-    QList<QPair<QString, QVariant>> columns;
-    if (FixtureFieldEdit::PatchPointColumns(mPatchPoint, addressColumn, universeColumn))
-        columns = {{addressColumn, QVariant::fromValue<qlonglong>(address)},
-                   {universeColumn, QVariant::fromValue<qlonglong>(universe)}};
-    QString dbError;
-    if (!FixtureFieldEdit::WriteFixtureColumns(fixture.UUID, columns, changedFields, dbError)) {
-        ErrorMsg(QStringLiteral("Unable to set ") + mColumnName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
-        return false;
-    }
-    return true;
-}
-
 void CmdClickPatch::Execute()
 {
     ClearErrorState();
@@ -52,9 +37,13 @@ void CmdClickPatch::Execute()
         ErrorMsg(QStringLiteral("EditPatch - Could not find database entry - DB UUID : ") + mUUID);
         return;
     }
+    // Read again noting the row's NULLs, which the undo gives back.
+    fixture.KeepStoredNulls();
+    fixture.Load();
     int64_t universe = 0, address = 0;
     FixtureFieldEdit::ReadPatchPoint(fixture, mPatchPoint, universe, address);
     if (!mUndoRefused) {
+        mOldNulls = FixtureFieldEdit::PatchPointNulls(fixture, mPatchPoint);
         mOldChangedFields = fixture.ChangedFields;
         mOldUniverse = universe;
         mOldAddress = address;
@@ -65,7 +54,8 @@ void CmdClickPatch::Execute()
         fixture.SetField(addressColumn, QVariant::fromValue<qlonglong>(mNewAddress), mFieldChangedBy);
         fixture.SetField(universeColumn, QVariant::fromValue<qlonglong>(mNewUniverse), mFieldChangedBy);
     }
-    if (write(fixture, mNewUniverse, mNewAddress, fixture.ChangedFields)) {
+    if (FixtureFieldEdit::WritePatchPoint(*this, fixture.UUID, mPatchPoint, mColumnName, mNewUniverse, mNewAddress,
+                                          fixture.ChangedFields)) {
         mApplied = true;
         repatch(fixture, universe, address, mNewUniverse, mNewAddress);
         updateCell(mNewUniverse, mNewAddress, false);
@@ -93,7 +83,8 @@ void CmdClickPatch::Unexecute()
         fixture.SetField(universeColumn, QVariant::fromValue<qlonglong>(mOldUniverse), mFieldChangedBy);
     }
     fixture.ChangedFields = mOldChangedFields;
-    mUndoRefused = !write(fixture, mOldUniverse, mOldAddress, mOldChangedFields);
+    mUndoRefused = !FixtureFieldEdit::WritePatchPoint(*this, fixture.UUID, mPatchPoint, mColumnName, mOldUniverse, mOldAddress,
+                                                      mOldChangedFields, mOldNulls);
     if (!mUndoRefused) {
         repatch(fixture, mNewUniverse, mNewAddress, mOldUniverse, mOldAddress);
         updateCell(mOldUniverse, mOldAddress, true);

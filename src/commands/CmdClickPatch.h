@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/CommandBase.h"
+#include "commands/FixtureFieldEdit.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,9 +19,9 @@ class ListMarker;
 // address overlaps, also after a refused write. Values are written as given:
 // a range the occupancy cannot hold is stored but not counted.
 //
-// Undo writes back what the last Execute found, and moves the occupancy only
-// when that Execute moved it, so a refused write never leaves slots counted
-// twice. Failures go to ErrorMsg; exceptions of the calls it makes pass on.
+// Undo writes back what the last Execute found (NULL where the row held
+// NULL), and moves the occupancy only when that Execute moved it, so a
+// refused write never leaves slots counted twice. Failures go to ErrorMsg; exceptions of the calls it makes pass on.
 class CmdClickPatch : public CommandBase {
 public:
     CmdClickPatch(const QString& uuid, int64_t newAddress, int64_t newUniverse, int64_t patchPoint, int64_t changedBy);
@@ -39,10 +40,11 @@ public:
     int64_t mPatchPoint = 0;
     int64_t mNumChans = 0;
     std::shared_ptr<ListMarker> mOldListMarker;
+    // Which of the point's columns and the list the row held as NULL: undo
+    // writes NULL back.
+    FixtureFieldEdit::StoredNulls mOldNulls;
 
 private:
-    // Writes the point's columns and the list; false with the message given.
-    bool write(CFixture& fixture, int64_t universe, int64_t address, const QString& changedFields);
     void repatch(const CFixture& fixture, int64_t fromUniverse, int64_t fromAddress, int64_t toUniverse, int64_t toAddress);
     void updateCell(int64_t universe, int64_t address, bool undo);
     // Whether the last Execute wrote the row and moved the occupancy.

@@ -13,6 +13,8 @@ void CmdDeleteConsoleFixtureProfile::Execute()
     if (!mConsoleFixtureProfile)
         return;
     CConsoleFixtureProfile& p = *mConsoleFixtureProfile;
+    // The undo stores the row again as it was read: a NULL stays NULL.
+    p.KeepStoredNulls();
     p.Load();
     if (p.Error()) {
         ErrorMsg(p.ErrorMessage());

@@ -12,6 +12,9 @@ CmdEditConsoleFixtureProfile::CmdEditConsoleFixtureProfile(const std::shared_ptr
     }
     mConsoleFixtureProfile = std::make_unique<CConsoleFixtureProfile>(*profile);
     auto old = std::make_unique<CConsoleFixtureProfile>(profile->GetUUID(), profile->Database(), profile->DatabaseTable());
+    // Read again keeping the row's NULLs: the undo gives them back as NULL.
+    old->KeepStoredNulls();
+    old->Load();
     // An old state that was not read is not held: its undo would write blank
     // values over the row.
     if (old->Error())

@@ -25,12 +25,15 @@ void CmdEditIntegerField::Execute()
     ClearErrorState();
     std::optional<QVariant> old;
     QString oldChangedFields = mOldChangedFields;
-    const bool written = FixtureFieldEdit::ApplyFieldEdit(*this, kWho, mUUID, mFieldName, mFieldChangedBy,
-                                                          QVariant::fromValue<qlonglong>(mNewValue), false, old, oldChangedFields)
-                         != nullptr;
+    FixtureFieldEdit::StoredNulls oldNulls;
+    const bool written
+        = FixtureFieldEdit::ApplyFieldEdit(*this, kWho, mUUID, mFieldName, mFieldChangedBy,
+                                           QVariant::fromValue<qlonglong>(mNewValue), false, old, oldChangedFields, oldNulls)
+          != nullptr;
     if (old && !mUndoRefused) {
         mOldValue = old->toLongLong();
         mOldChangedFields = oldChangedFields;
+        mOldNulls = oldNulls;
     }
     if (written)
         UpdateCell(mNewValue, false);
@@ -44,8 +47,8 @@ void CmdEditIntegerField::Unexecute()
         return;
     const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
     QString dbError;
-    mUndoRefused = !FixtureFieldEdit::WriteFixtureRow(rowID, mFieldName, QVariant::fromValue<qlonglong>(mOldValue),
-                                                      mOldChangedFields, dbError);
+    mUndoRefused = !FixtureFieldEdit::WriteFieldBack(rowID, mFieldName, QVariant::fromValue<qlonglong>(mOldValue),
+                                                     mOldChangedFields, mOldNulls, dbError);
     if (mUndoRefused) {
         ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/CommandBase.h"
+#include "commands/FixtureFieldEdit.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,8 @@ public:
     int64_t mFieldChangedBy = 0;
     QString mOldChangedFields;
     std::shared_ptr<ListMarker> mOldListMarker;
+    // Which of the old value and list the row held as NULL: undo writes NULL back.
+    FixtureFieldEdit::StoredNulls mOldNulls;
 
 private:
     void UpdateCell(int64_t value, bool restoreMarker);

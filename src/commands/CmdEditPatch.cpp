@@ -37,9 +37,14 @@ void CmdEditPatch::Execute()
         ErrorMsg(QStringLiteral("EditPatch - Could not find database entry - DB UUID : ") + mUUID);
         return;
     }
+    // Read again noting the row's NULLs: the save writes back as NULL each one
+    // it does not set, and the undo gives back the point's and the list's.
+    fixture.KeepStoredNulls();
+    fixture.Load();
     int64_t universe = 0, address = 0;
     ReadPatchPoint(fixture, mPatchPoint, universe, address);
     if (!mUndoRefused) {
+        mOldNulls = FixtureFieldEdit::PatchPointNulls(fixture, mPatchPoint);
         mOldChangedFields = fixture.ChangedFields;
         mOldUniverse = universe;
         mOldAddress = address;
@@ -77,13 +82,12 @@ void CmdEditPatch::Unexecute()
         fixture.SetField(universeColumn, QVariant::fromValue<qlonglong>(mOldUniverse), mFieldChangedBy);
     }
     fixture.ChangedFields = mOldChangedFields;
-    fixture.Save();
-    mUndoRefused = fixture.Error();
-    if (fixture.Error()) {
-        ErrorMsg(QStringLiteral("Unable to set ") + mColumnName + QStringLiteral(" for fixtures. DB Error : ")
-                 + fixture.ErrorMessage());
+    // Only the point and the list are written back, so that a NULL goes back
+    // as NULL, which a save of the record would write as 0 or empty text.
+    mUndoRefused = !FixtureFieldEdit::WritePatchPoint(*this, fixture.UUID, mPatchPoint, mColumnName, mOldUniverse, mOldAddress,
+                                                      mOldChangedFields, mOldNulls);
+    if (mUndoRefused)
         return;
-    }
     Repatch(fixture, mNewUniverse, mNewAddress, mOldUniverse, mOldAddress);
     UpdateCell(mOldUniverse, mOldAddress, true);
 }

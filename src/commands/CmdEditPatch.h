@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/CommandBase.h"
+#include "commands/FixtureFieldEdit.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +12,8 @@ class ListMarker;
 // Sets the universe and address of one patch point of one fixture (0 main,
 // 1 intensity, 2 colour, 3 beam, 4 supply), keeps the document's patch maps
 // and patch cache in step and rewrites the fixture's grid cell with a
-// changed-field marker; undo puts back all that the last Execute changed.
+// changed-field marker; undo puts back all that the last Execute changed, a
+// NULL the row held as NULL.
 class CmdEditPatch : public CommandBase {
 public:
     CmdEditPatch(const QString& uuid, int64_t newAddress, int64_t newUniverse, int64_t patchPoint, int64_t changedBy);
@@ -30,6 +32,9 @@ public:
     int64_t mPatchPoint = 0;
     int64_t mNumChans = 0;
     std::shared_ptr<ListMarker> mOldListMarker;
+    // Which of the point's columns and the list the row held as NULL: undo
+    // writes NULL back.
+    FixtureFieldEdit::StoredNulls mOldNulls;
 
 private:
     void Repatch(const CFixture& fixture, int64_t fromUniverse, int64_t fromAddress, int64_t toUniverse, int64_t toAddress);

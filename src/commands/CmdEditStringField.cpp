@@ -50,11 +50,13 @@ void CmdEditStringField::Execute()
     ClearErrorState();
     std::optional<QVariant> old;
     QString oldChangedFields = mOldChangedFields;
+    FixtureFieldEdit::StoredNulls oldNulls;
     auto row = FixtureFieldEdit::ApplyFieldEdit(*this, kWho, mUUID, mFieldName, mFieldChangedBy, mNewValue, true, old,
-                                                oldChangedFields);
+                                                oldChangedFields, oldNulls);
     if (old && !mUndoRefused) {
         mOldValue = old->toString();
         mOldChangedFields = oldChangedFields;
+        mOldNulls = oldNulls;
     }
     if (row)
         UpdateCell(mNewValue, row->Field(QStringLiteral("FixtureType"))->StringValue(), false);
@@ -71,7 +73,7 @@ void CmdEditStringField::Unexecute()
     const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
     const QString fixtureType = rs->Field(QStringLiteral("FixtureType"))->StringValue();
     QString dbError;
-    mUndoRefused = !FixtureFieldEdit::WriteFixtureRow(rowID, mFieldName, mOldValue, mOldChangedFields, dbError);
+    mUndoRefused = !FixtureFieldEdit::WriteFieldBack(rowID, mFieldName, mOldValue, mOldChangedFields, mOldNulls, dbError);
     if (mUndoRefused) {
         ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
         return;

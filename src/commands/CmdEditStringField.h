@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/CommandBase.h"
+#include "commands/FixtureFieldEdit.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,8 @@ public:
     QString mOldChangedFields;
     int64_t mFieldChangedBy = 0;
     std::shared_ptr<ListMarker> mOldListMarker;
+    // Which of the old value and list the row held as NULL: undo writes NULL back.
+    FixtureFieldEdit::StoredNulls mOldNulls;
 
 private:
     void UpdateCell(const QString& value, const QString& fixtureType, bool restoreMarker);

@@ -86,6 +86,24 @@ bool WriteFixtureColumns(const QString& uuid, const QList<QPair<QString, QVarian
     return writeColumns("UUID", uuid, columns, changedFields, errorMessage);
 }
 
+void StoredNulls::Note(const QString& column, bool wasNull)
+{
+    mColumns.removeAll(column);
+    if (wasNull)
+        mColumns << column;
+}
+
+void StoredNulls::NoteFrom(const CFixture& fixture, const QStringList& columns)
+{
+    for (const QString& column : columns)
+        Note(column, fixture.GetSavedFieldValue(column).isNull());
+}
+
+QVariant StoredNulls::Restored(const QString& column, const QVariant& value) const
+{
+    return mColumns.contains(column) ? QVariant() : value;
+}
+
 bool PatchPointColumns(int64_t patchPoint, QString& addressColumn, QString& universeColumn)
 {
     static const char* const kColumns[][2] = {
@@ -141,6 +159,32 @@ int64_t PatchPointSlots(const CFixture& f, int64_t patchPoint)
     }
 }
 
+StoredNulls PatchPointNulls(const CFixture& fixture, int64_t patchPoint)
+{
+    StoredNulls nulls;
+    QString addressColumn, universeColumn;
+    if (PatchPointColumns(patchPoint, addressColumn, universeColumn))
+        nulls.NoteFrom(fixture, {addressColumn, universeColumn});
+    nulls.NoteFrom(fixture, {QStringLiteral("ChangedFields")});
+    return nulls;
+}
+
+bool WritePatchPoint(CommandBase& command, const QString& uuid, int64_t patchPoint, const QString& heading, int64_t universe,
+                     int64_t address, const QString& changedFields, const StoredNulls& nulls)
+{
+    QString addressColumn, universeColumn;
+    QList<QPair<QString, QVariant>> columns;
+    if (PatchPointColumns(patchPoint, addressColumn, universeColumn))
+        columns = {{addressColumn, nulls.Restored(addressColumn, QVariant::fromValue<qlonglong>(address))},
+                   {universeColumn, nulls.Restored(universeColumn, QVariant::fromValue<qlonglong>(universe))}};
+    QString dbError;
+    if (!WriteFixtureColumns(uuid, columns, nulls.Restored(QStringLiteral("ChangedFields"), changedFields), dbError)) {
+        command.ErrorMsg(QStringLiteral("Unable to set ") + heading + QStringLiteral(" for fixtures. DB Error : ") + dbError);
+        return false;
+    }
+    return true;
+}
+
 QString PatchCellText(int64_t universe, int64_t address)
 {
     const QString text = modDMXAddress::FormatDMXAddressForShow(universe, address);
@@ -164,7 +208,7 @@ std::shared_ptr<ListMarker> ChangedFieldMarker(int64_t changedBy)
 
 std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& who, const QString& uuid, const QString& fieldName,
                                           int64_t changedBy, const QVariant& newValue, bool withFixtureType,
-                                          std::optional<QVariant>& oldValue, QString& oldChangedFields)
+                                          std::optional<QVariant>& oldValue, QString& oldChangedFields, StoredNulls& oldNulls)
 {
     auto rs = SelectFixtureRow(fieldName, uuid, withFixtureType);
     if (!rs || rs->RecordCount() < 1) {
@@ -173,7 +217,11 @@ std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& w
         return nullptr;
     }
     oldValue = rs->IdxField(1)->Value();
-    oldChangedFields = rs->Field(QStringLiteral("ChangedFields"))->StringValue();
+    const DatabaseField* changedField = rs->Field(QStringLiteral("ChangedFields"));
+    oldChangedFields = changedField->StringValue();
+    oldNulls.Clear();
+    oldNulls.Note(fieldName, rs->IdxField(1)->IsNull());
+    oldNulls.Note(QStringLiteral("ChangedFields"), changedField->IsNull());
     const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
 
     QString changedFields = oldChangedFields;
@@ -188,6 +236,13 @@ std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& w
         return nullptr;
     }
     return rs;
+}
+
+bool WriteFieldBack(int64_t rowID, const QString& fieldName, const QVariant& oldValue, const QString& oldChangedFields,
+                    const StoredNulls& oldNulls, QString& errorMessage)
+{
+    return WriteFixtureColumns(rowID, {{fieldName, oldNulls.Restored(fieldName, oldValue)}},
+                               oldNulls.Restored(QStringLiteral("ChangedFields"), oldChangedFields), errorMessage);
 }
 
 void Repatch(const QString& who, const CFixture& fixture, int64_t slots, int64_t fromUniverse, int64_t fromAddress,

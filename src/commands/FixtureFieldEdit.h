@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,23 @@ bool WriteFixtureColumns(int64_t rowID, const QList<QPair<QString, QVariant>>& c
 bool WriteFixtureColumns(const QString& uuid, const QList<QPair<QString, QVariant>>& columns, const QVariant& changedFields,
                          QString& errorMessage);
 
+// The columns an edit found NULL in the row. They read as 0 or empty text, but
+// an undo gives back what was stored: it writes NULL back into them.
+class StoredNulls {
+public:
+    void Clear() { mColumns.clear(); }
+    void Note(const QString& column, bool wasNull);
+    // Notes each column of the fixture as its last load found it; the fixture
+    // must have been loaded keeping its stored NULLs (KeepStoredNulls).
+    void NoteFrom(const CFixture& fixture, const QStringList& columns);
+    // What an undo writes into the column: NULL (a null variant) where the row
+    // held NULL, else the value.
+    QVariant Restored(const QString& column, const QVariant& value) const;
+
+private:
+    QStringList mColumns;
+};
+
 // ---- Patch points: 0 main, 1 intensity, 2 colour, 3 beam, 4 supply ----
 
 // The Fixtures address and universe columns of the point; false (both empty)
@@ -55,13 +73,30 @@ int64_t PatchPointSlots(const CFixture& fixture, int64_t patchPoint);
 // "Unpatched" when the pair names no slot.
 QString PatchCellText(int64_t universe, int64_t address);
 
+// Which of the patch point's address and universe columns and of the
+// changed-field list the fixture's last load found NULL; the fixture must
+// have been loaded keeping its stored NULLs.
+StoredNulls PatchPointNulls(const CFixture& fixture, int64_t patchPoint);
+// Writes the universe and address of the patch point (none for a number that
+// names no point) and the changed-field list into the fixture's row in one
+// bound update, each column noted in nulls as NULL. A refusal is told through
+// the command's ErrorMsg as "Unable to set " + heading + " for fixtures. DB
+// Error : " and the database's message; false then.
+bool WritePatchPoint(CommandBase& command, const QString& uuid, int64_t patchPoint, const QString& heading, int64_t universe,
+                     int64_t address, const QString& changedFields, const StoredNulls& nulls = {});
+
 // The execute step of a field edit: reads the row's value and changed-field
-// list into oldValue/oldChangedFields (what undo writes back, also when the
-// write is refused), records the change, and writes the new value. Failures go
-// to the command's ErrorMsg. Answers the selected row, or null on failure.
+// list into oldValue/oldChangedFields, and which of the two the row held as
+// NULL into oldNulls (what undo writes back, also when the write is refused),
+// records the change, and writes the new value. Failures go to the command's
+// ErrorMsg. Answers the selected row, or null on failure.
 std::shared_ptr<RecordSet> ApplyFieldEdit(CommandBase& command, const QString& who, const QString& uuid, const QString& fieldName,
                                           int64_t changedBy, const QVariant& newValue, bool withFixtureType,
-                                          std::optional<QVariant>& oldValue, QString& oldChangedFields);
+                                          std::optional<QVariant>& oldValue, QString& oldChangedFields, StoredNulls& oldNulls);
+// The undo step of a field edit: writes the old value and changed-field list
+// back into the row, NULL where the edit found NULL.
+bool WriteFieldBack(int64_t rowID, const QString& fieldName, const QVariant& oldValue, const QString& oldChangedFields,
+                    const StoredNulls& oldNulls, QString& errorMessage);
 
 // Moves `slots` slots of the fixture from one address to another in its
 // system's occupancy and renews its patch cache entry.

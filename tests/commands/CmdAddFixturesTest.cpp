@@ -4,14 +4,41 @@
 #include "CommandsTestSupport.h"
 
 #include "commands/CmdAddFixtures.h"
+#include "commands/CmdClickPatch.h"
+#include "commands/CmdDeleteConsoleFixtureProfile.h"
 #include "commands/CmdDeleteFixtures.h"
+#include "commands/CmdEditConsoleFixtureProfile.h"
+#include "commands/CmdEditIntegerField.h"
+#include "commands/CmdEditPatch.h"
 #include "commands/CmdEditStringField.h"
 #include "commands/CmdGrpModifyFixturesTable.h"
 #include "commands/CmdModifyFixtures.h"
+#include "cues/CCueList_AutoPhoto.h"
+#include "cues/commands/CmdEditCueAutoPhoto.h"
 #include "db/SQLiteBinder.h"
 #include "db/SQLiteRow.h"
+#include "photos/reference/CReferenceImage.h"
+#include "photos/reference/CmdReferenceImage.h"
 #include "platform/runtime/OrvException.h"
+#include "presets/commands/CmdDeletePresetInfo.h"
+#include "presets/commands/CmdDeleteUserPresetOrder.h"
+#include "presets/commands/CmdEditUserPresetOrder.h"
+#include "profiles/gobos/CmdDeleteGobo.h"
+#include "profiles/gobos/CmdEditGobo.h"
+#include "profiles/wheelloads/CmdDeleteLoad.h"
+#include "profiles/wheelloads/CmdEditLoad.h"
+#include "profiles/wheelloads/CmdRenameLoad.h"
+#include "records/console/CConsoleFixtureProfile.h"
+#include "records/presets/CPresetOrder.h"
+#include "records/profiles/CGobo.h"
+#include "records/profiles/CWheelLoad.h"
+#include "records/rig/CSystem.h"
+#include "rig/fixturetypes/CmdChangeDMXMode.h"
 #include "rig/fixturetypes/CmdChangeFixtureType.h"
+#include "rig/options/CmdSaveFixtureOptions.h"
+#include "rig/systems/CmdDeleteSystem.h"
+#include "rig/systems/CmdModifySystem.h"
+#include "rig/view/CmdEditDoubleField.h"
 
 namespace {
 
@@ -244,23 +271,33 @@ TEST_F(FixtureCommandsTest, GroupFailingAtItsSecondChildLeavesTheShowAsBefore)
 }
 
 // An undo gives back the row as it was stored: a NULL stays NULL, a stored 0
-// or empty text stays what it was. Every command whose undo writes back a copy
-// of the row it read.
+// or empty text stays what it was. Every command whose undo writes back what
+// it read of a row, after an execute and after a redo.
 struct StoredRowUndoCase {
     const char* name;
     std::function<std::shared_ptr<CommandBase>(const std::shared_ptr<SQLiteDatabase>& db, const QString& uuid)> make;
+    // Another table's row, its UUID as %1 in the insert; empty: the fixture's.
+    const char* table = "Fixtures";
+    const char* insert = "";
 };
 
 void PrintTo(const StoredRowUndoCase& c, std::ostream* os) { *os << c.name; }
 
+// The row's rowID, for the commands that find it by that.
+int64_t rowIDOf(const std::shared_ptr<SQLiteDatabase>& db, const QString& table, const QString& uuid)
+{
+    auto rs = db->SQLSelect("SELECT rowID FROM " + table + " WHERE UUID = '" + uuid + "'");
+    return rs && rs->RecordCount() > 0 ? rs->IdxField(1)->IntegerValue() : -1;
+}
+
 class StoredRowUndo : public CommandsTest, public ::testing::WithParamInterface<StoredRowUndoCase> {
 protected:
-    // Every column of the fixture's row as SQL writes it (NULL, 0.0, '' and 0
-    // apart), one a line.
-    std::string storedRow(const QString& uuid)
+    // Every column of the row as SQL writes it (NULL, 0.0, '' and 0 apart),
+    // one a line.
+    std::string storedRow(const QString& table, const QString& uuid)
     {
         QStringList names;
-        show.db->SelectEach("SELECT name FROM pragma_table_info('Fixtures') WHERE name <> 'rowID'", {},
+        show.db->SelectEach("SELECT name FROM pragma_table_info('" + table + "') WHERE name <> 'rowID'", {},
                             [&](const SQLiteRow& row) {
                                 names << row.Text(0);
                                 return true;
@@ -270,7 +307,7 @@ protected:
             quoted << "'" + n + "=' || quote(\"" + n + "\")";
         QStringList out;
         show.db->SelectEach(
-            "SELECT " + quoted.join(", ") + " FROM Fixtures WHERE UUID = ?", [&](SQLiteBinder& b) { b.Text(0, uuid); },
+            "SELECT " + quoted.join(", ") + " FROM \"" + table + "\" WHERE UUID = ?", [&](SQLiteBinder& b) { b.Text(0, uuid); },
             [&](const SQLiteRow& row) {
                 for (int i = 0; i < row.ColumnCount(); ++i)
                     out << row.Text(i);
@@ -282,46 +319,183 @@ protected:
 
 TEST_P(StoredRowUndo, GivesBackTheNullsAndValuesTheRowHeld)
 {
+    const StoredRowUndoCase& c = GetParam();
     const QString uuid = "00000000000000000000000000000A01";
-    // The location of an old or imported row is empty; LocationY holds a real 0.
-    show.exec("INSERT INTO Fixtures (UUID, Channel, FixtureType, LocationY, Purpose) VALUES ('" + uuid
-              + "', 7, 'Spot 700', 0.0, '')");
-    const std::string stored = storedRow(uuid);
-    for (const char* held : {"LocationX=NULL", "LocationY=0.0", "Lamp=NULL", "Purpose=''", "ChangedFields=NULL"})
-        ASSERT_NE(stored.find(held), std::string::npos) << held;
+    const QString table = c.table;
+    if (table == "Fixtures") {
+        // The location of an old or imported row is empty; LocationY holds a real 0.
+        show.exec("INSERT INTO Fixtures (UUID, Channel, FixtureType, LocationY, Purpose) VALUES ('" + uuid
+                  + "', 7, 'Spot 700', 0.0, '')");
+        window.rig.addRow(uuid);
+    } else {
+        show.exec(QString::fromLatin1(c.insert).arg(uuid));
+    }
+    const std::string stored = storedRow(table, uuid);
+    if (table == "Fixtures") {
+        for (const char* held : {"LocationX=NULL", "LocationY=0.0", "Lamp=NULL", "Purpose=''", "ChangedFields=NULL",
+                                 "DMXAddress=NULL", "FixtureOptionState=NULL"})
+            ASSERT_NE(stored.find(held), std::string::npos) << held;
+    }
+    ASSERT_NE(stored.find("=NULL"), std::string::npos) << stored;
 
-    std::shared_ptr<CommandBase> command = GetParam().make(show.db, uuid);
+    std::shared_ptr<CommandBase> command = c.make(show.db, uuid);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "first undo" : "undo after a redo");
         command->Execute();
-        EXPECT_NE(storedRow(uuid), stored);
+        EXPECT_NE(storedRow(table, uuid), stored);
         command->Unexecute();
-        EXPECT_EQ(storedRow(uuid), stored);
+        EXPECT_EQ(storedRow(table, uuid), stored);
     }
     EXPECT_FALSE(command->DidErrorOccur()) << command->GetErrorMsg().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, StoredRowUndo,
-                         ::testing::Values(StoredRowUndoCase{"ChangeLocation",
-                                                             [](const auto& db, const QString& uuid) {
-                                                                 auto f = std::make_shared<CFixture>(uuid, db, "Fixtures");
-                                                                 f->LocationX += 5;
-                                                                 f->RecordChangedField(f->ChangedFields, "LocationX", 1);
-                                                                 return std::make_shared<CmdModifyFixtures>(f);
-                                                             }},
-                                           StoredRowUndoCase{"DeleteFixture",
-                                                             [](const auto& db, const QString& uuid) {
-                                                                 return std::make_shared<CmdDeleteFixtures>(
-                                                                     std::make_shared<CFixture>(uuid, db, "Fixtures"));
-                                                             }},
-                                           StoredRowUndoCase{"ChangeFixtureType",
-                                                             [](const auto& db, const QString& uuid) {
-                                                                 auto f = std::make_unique<CFixture>(uuid, db, "Fixtures");
-                                                                 f->FixtureType = "Wash 1200";
-                                                                 f->Lamp = "HMI 1200";
-                                                                 f->RecordChangedField(f->ChangedFields, "FixtureType", 1);
-                                                                 return std::make_shared<CmdChangeFixtureType>(std::move(f));
-                                                             }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+const auto noRefresh = [] {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, StoredRowUndo,
+    ::testing::Values(
+        StoredRowUndoCase{"ChangeLocation",
+                          [](const auto& db, const QString& uuid) {
+                              auto f = std::make_shared<CFixture>(uuid, db, "Fixtures");
+                              f->LocationX += 5;
+                              f->RecordChangedField(f->ChangedFields, "LocationX", 1);
+                              return std::make_shared<CmdModifyFixtures>(f);
+                          }},
+        StoredRowUndoCase{"DeleteFixture",
+                          [](const auto& db, const QString& uuid) {
+                              return std::make_shared<CmdDeleteFixtures>(std::make_shared<CFixture>(uuid, db, "Fixtures"));
+                          }},
+        StoredRowUndoCase{"ChangeFixtureType",
+                          [](const auto& db, const QString& uuid) {
+                              auto f = std::make_unique<CFixture>(uuid, db, "Fixtures");
+                              f->FixtureType = "Wash 1200";
+                              f->Lamp = "HMI 1200";
+                              f->RecordChangedField(f->ChangedFields, "FixtureType", 1);
+                              return std::make_shared<CmdChangeFixtureType>(std::move(f));
+                          }},
+        // The rig cells, the patch and the options: one column and the changed-field list.
+        StoredRowUndoCase{"EditNumberCell",
+                          [](const auto&, const QString& uuid) {
+                              return std::make_shared<CmdEditDoubleField>(uuid, 2.5, "LocationX", "Location X", 1);
+                          }},
+        StoredRowUndoCase{"EditTextCell",
+                          [](const auto&, const QString& uuid) {
+                              return std::make_shared<CmdEditStringField>(uuid, "HMI 1200", "Lamp", "Lamp", 1);
+                          }},
+        StoredRowUndoCase{"EditIntegerCell",
+                          [](const auto&, const QString& uuid) {
+                              return std::make_shared<CmdEditIntegerField>(uuid, 3, "FixtureNumber", "Fixture Number", 1);
+                          }},
+        StoredRowUndoCase{"EditPatch",
+                          [](const auto&, const QString& uuid) { return std::make_shared<CmdEditPatch>(uuid, 10, 1, 0, 1); }},
+        StoredRowUndoCase{"ClickPatch",
+                          [](const auto&, const QString& uuid) { return std::make_shared<CmdClickPatch>(uuid, 20, 2, 4, 1); }},
+        StoredRowUndoCase{"ChangeDMXMode",
+                          [](const auto&, const QString& uuid) {
+                              return std::make_shared<CmdChangeDMXMode>(uuid, "Mode 2", 24, 1);
+                          }},
+        StoredRowUndoCase{"SaveFixtureOptions",
+                          [](const auto& db, const QString& uuid) {
+                              return std::make_shared<CmdSaveFixtureOptions>(rowIDOf(db, "Fixtures", uuid), "DIP:1");
+                          }},
+        // The other tables' records: the new show's system 1 has no UUID and
+        // no more than its number and name.
+        StoredRowUndoCase{"ModifySystem",
+                          [](const auto& db, const QString& uuid) {
+                              auto s = std::make_shared<CSystem>(rowIDOf(db, "Systems", uuid), db, "Systems");
+                              s->System_Name = "Renamed";
+                              return std::make_shared<CmdModifySystem>(s);
+                          },
+                          "Systems", "INSERT INTO Systems (System_Number, UUID) VALUES (3, '%1')"},
+        StoredRowUndoCase{"DeleteSystem",
+                          [](const auto& db, const QString& uuid) {
+                              return std::make_shared<CmdDeleteSystem>(
+                                  std::make_shared<CSystem>(rowIDOf(db, "Systems", uuid), db, "Systems"));
+                          },
+                          "Systems", "INSERT INTO Systems (System_Number, UUID) VALUES (3, '%1')"},
+        StoredRowUndoCase{"EditWheelLoad",
+                          [](const auto& db, const QString& uuid) {
+                              CWheelLoad load(uuid, db, "WheelLoad");
+                              load.GoboLoad_Wh1_NumPositions = 6;
+                              return std::make_shared<CmdEditLoad>(load, noRefresh);
+                          },
+                          "WheelLoad", "INSERT INTO WheelLoad (UUID, WheelLoad_Name) VALUES ('%1', 'Load 1')"},
+        StoredRowUndoCase{"RenameWheelLoad",
+                          [](const auto& db, const QString& uuid) {
+                              return std::make_shared<CmdRenameLoad>(std::make_shared<CWheelLoad>(uuid, db, "WheelLoad"),
+                                                                     "Load 2", noRefresh);
+                          },
+                          "WheelLoad", "INSERT INTO WheelLoad (UUID, WheelLoad_Name) VALUES ('%1', 'Load 1')"},
+        StoredRowUndoCase{"DeleteWheelLoad",
+                          [](const auto& db, const QString& uuid) {
+                              return std::make_shared<CmdDeleteLoad>(std::make_shared<CWheelLoad>(uuid, db, "WheelLoad"),
+                                                                     noRefresh);
+                          },
+                          "WheelLoad", "INSERT INTO WheelLoad (UUID, WheelLoad_Name) VALUES ('%1', 'Load 1')"},
+        StoredRowUndoCase{"EditGobo",
+                          [](const auto& db, const QString& uuid) {
+                              auto gobo = std::make_shared<CGobo>(uuid, db, "Gobo_GoboLib");
+                              gobo->Title = "Breakup";
+                              return std::make_shared<CmdEditGobo>(gobo, noRefresh);
+                          },
+                          "Gobo_GoboLib", "INSERT INTO Gobo_GoboLib (UUID, Title) VALUES ('%1', 'Dots')"},
+        StoredRowUndoCase{"DeleteGobo",
+                          [](const auto& db, const QString& uuid) {
+                              return std::make_shared<CmdDeleteGobo>(std::make_shared<CGobo>(uuid, db, "Gobo_GoboLib"),
+                                                                     noRefresh);
+                          },
+                          "Gobo_GoboLib", "INSERT INTO Gobo_GoboLib (UUID, Title) VALUES ('%1', 'Dots')"},
+        StoredRowUndoCase{"EditConsoleFixtureProfile",
+                          [](const auto& db, const QString& uuid) {
+                              auto p = std::make_shared<CConsoleFixtureProfile>(uuid, db, CConsoleFixtureProfile::kTable);
+                              p->RigDataFixtureType = "Spot 700";
+                              return std::make_shared<CmdEditConsoleFixtureProfile>(p);
+                          },
+                          "Console_FixtureProfiles",
+                          "INSERT INTO Console_FixtureProfiles (UUID, ConsoleFixtureType) VALUES ('%1', 'Spot')"},
+        StoredRowUndoCase{"DeleteConsoleFixtureProfile",
+                          [](const auto& db, const QString& uuid) {
+                              return std::make_shared<CmdDeleteConsoleFixtureProfile>(
+                                  std::make_shared<CConsoleFixtureProfile>(uuid, db, CConsoleFixtureProfile::kTable));
+                          },
+                          "Console_FixtureProfiles",
+                          "INSERT INTO Console_FixtureProfiles (UUID, ConsoleFixtureType) VALUES ('%1', 'Spot')"},
+        StoredRowUndoCase{"EditUserPresetOrder",
+                          [](const auto& db, const QString& uuid) {
+                              auto order = std::make_shared<CPresetOrder>(uuid, db, CPresetOrder::kTableName);
+                              order->Priority = 2;
+                              return std::make_shared<CmdEditUserPresetOrder>(order);
+                          },
+                          "PresetOrder", "INSERT INTO PresetOrder (UUID, Name) VALUES ('%1', 'Mine')"},
+        StoredRowUndoCase{"DeleteUserPresetOrder",
+                          [](const auto& db, const QString& uuid) {
+                              return std::make_shared<CmdDeleteUserPresetOrder>(
+                                  std::make_shared<CPresetOrder>(uuid, db, CPresetOrder::kTableName));
+                          },
+                          "PresetOrder", "INSERT INTO PresetOrder (UUID, Name) VALUES ('%1', 'Mine')"},
+        // A stored photo and an empty one besides the NULLs.
+        StoredRowUndoCase{"DeletePresetInfo",
+                          [](const auto& db, const QString& uuid) {
+                              return std::make_shared<CmdDeletePresetInfo>(
+                                  std::make_shared<CPresetData_PresetInfo>(uuid, db, CPresetData_PresetInfo::kTableName));
+                          },
+                          "PresetData_PresetInfo",
+                          "INSERT INTO PresetData_PresetInfo (UUID, PresetName, Image1, Image2) VALUES ('%1', 'Wash', "
+                          "x'0102', x'')"},
+        StoredRowUndoCase{"EditCueAutoPhoto",
+                          [](const auto& db, const QString& uuid) {
+                              CCueList_AutoPhoto wanted(uuid, db, CCueList_AutoPhoto::kTableName);
+                              wanted.AutoPhoto = true;
+                              return std::make_shared<CmdEditCueAutoPhoto>(wanted, nullptr, db);
+                          },
+                          "CueList_AutoPhoto", "INSERT INTO CueList_AutoPhoto (UUID, CueNumber) VALUES ('%1', '1')"},
+        StoredRowUndoCase{"EditReferenceImage",
+                          [](const auto& db, const QString& uuid) {
+                              auto image = std::make_shared<CReferenceImage>(uuid, db, CReferenceImage::kTableName);
+                              image->ImageTitle = "Stage left";
+                              return std::make_shared<CmdEditReferenceImage>(image, nullptr);
+                          },
+                          "ReferenceImages", "INSERT INTO ReferenceImages (UUID, ImageRefID) VALUES ('%1', 4)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -180,23 +180,6 @@ TEST_F(CmdEditIntegerFieldTest, MissingRowsAreReportedAsEachCommandDoes)
     EXPECT_EQ(noRowText.GetErrorMsg(), message + "Purpose\n");
 }
 
-TEST_F(CmdEditIntegerFieldTest, UndoOfANullFieldWritesZeroOrEmptyText)
-{
-    const QString uuid = shownFixture()->UUID;
-    show.exec("UPDATE Fixtures SET Channel = NULL, Purpose = NULL WHERE UUID = '" + uuid + "'");
-    CmdEditIntegerField integer(uuid, 4, "Channel", "Channel", 1);
-    CmdEditStringField text(uuid, "Key", "Purpose", "Purpose", 1);
-    integer.Execute();
-    text.Execute();
-    text.Unexecute();
-    integer.Unexecute();
-    auto rs = show.db->SQLSelect("SELECT typeof(Channel), Channel, typeof(Purpose) FROM Fixtures WHERE UUID = '" + uuid + "'");
-    ASSERT_TRUE(rs);
-    EXPECT_EQ(rs->IdxField(1)->StringValue(), "integer");
-    EXPECT_EQ(rs->IdxField(2)->IntegerValue(), 0);
-    EXPECT_EQ(rs->IdxField(3)->StringValue(), "text");
-}
-
 // The caller's column name goes into the statement as a name, so one the
 // table lacks (or one shaped like SQL) is refused by the database and nothing is written.
 TEST_F(CmdEditIntegerFieldTest, AColumnTheTableLacksIsRefusedAndNothingIsWritten)
@@ -226,7 +209,7 @@ TEST_F(CmdEditIntegerFieldTest, TheColumnTheCallerNamesIsEdited)
     EXPECT_EQ(column(uuid, "Extra"), "7");
     EXPECT_EQ(column(uuid, "ChangedFields"), "Extra:1");
     cmd.Unexecute();
-    EXPECT_EQ(column(uuid, "Extra"), "0");
+    EXPECT_EQ(column(uuid, "typeof(Extra)"), "null"); // as the new column held it
     EXPECT_EQ(column(uuid, "ChangedFields"), "");
 }
 

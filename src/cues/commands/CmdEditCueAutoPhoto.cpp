@@ -10,6 +10,9 @@ CmdEditCueAutoPhoto::CmdEditCueAutoPhoto(const CCueList_AutoPhoto& wanted, cntCu
     mNewCueInfo.reset(static_cast<CCueList_AutoPhoto*>(wanted.Clone().release()));
     mOldCueInfo = std::make_unique<CCueList_AutoPhoto>(wanted.GetUUID(), db ? std::move(db) : ShowDBTools::GetShowDB(),
                                                        CCueList_AutoPhoto::kTableName);
+    // Read again keeping the row's NULLs: the undo gives them back as NULL.
+    mOldCueInfo->KeepStoredNulls();
+    mOldCueInfo->Load();
     if (mOldCueInfo->Error()) {
         mOldUnread = true;
         ErrorMsg(mOldCueInfo->ErrorMessage());

@@ -119,6 +119,9 @@ CmdEditReferenceImage::CmdEditReferenceImage(CReferenceImagePtr image, CReferenc
         return;
     }
     mOldImageObject = std::make_shared<CReferenceImage>(uuid, db, CReferenceImage::kTableName);
+    // Read again keeping the row's NULLs: the undo gives them back as NULL.
+    mOldImageObject->KeepStoredNulls();
+    mOldImageObject->Load();
     mOldRead = !mOldImageObject->Error();
     if (!mOldRead)
         ErrorMsg(mOldImageObject->ErrorMessage());

@@ -14,7 +14,11 @@ void CmdDeletePresetInfo::Execute()
 {
     if (!mPresetInfo)
         return;
-    // Undo stores the row again whole: its photos must be in hand first.
+    // Undo stores the row again whole: its photos must be in hand first, and
+    // the row's NULLs, which it gives back as NULL (read with the photos, which
+    // the entry's own load leaves out, so that no photo counts as NULL).
+    mPresetInfo->KeepStoredNulls();
+    mPresetInfo->KE_ActiveRecord_Base::Load();
     mPresetInfo->ReadAllImages();
     mPresetInfo->Delete();
     if (mPresetInfo->Error())

@@ -11,6 +11,9 @@ void CmdDeleteUserPresetOrder::Execute()
 {
     if (!mPresetOrder)
         return;
+    // Read again keeping the row's NULLs: the undo stores them back as NULL.
+    mPresetOrder->KeepStoredNulls();
+    mPresetOrder->Load();
     UserPresetOrderTools::DeleteOrder(*this, *mPresetOrder);
     UserPresetOrderTools::RebuildSortPopup(QStringLiteral("CmdDeleteUserPresetOrder"), UserPresetOrderTools::kCustom);
 }

@@ -12,6 +12,9 @@ CmdEditUserPresetOrder::CmdEditUserPresetOrder(const std::shared_ptr<CPresetOrde
     mNewPresetOrder = std::shared_ptr<CPresetOrder>(static_cast<CPresetOrder*>(order->Clone().release()));
     mOldPresetOrder
         = std::make_shared<CPresetOrder>(mNewPresetOrder->GetUUID(), ShowDBTools::GetShowDB(), CPresetOrder::kTableName);
+    // Read again keeping the row's NULLs: the undo gives them back as NULL.
+    mOldPresetOrder->KeepStoredNulls();
+    mOldPresetOrder->Load();
     if (mOldPresetOrder->Error())
         ErrorMsg(mOldPresetOrder->ErrorMessage());
 }

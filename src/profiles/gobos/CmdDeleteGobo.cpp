@@ -15,7 +15,9 @@ void CmdDeleteGobo::Execute()
 {
     if (!mGobo)
         return;
-    // Undo inserts what was stored, never what the caller's object happened to hold.
+    // Undo inserts what was stored, never what the caller's object happened to
+    // hold, a NULL as NULL.
+    mGobo->KeepStoredNulls();
     if (!RunRecord(*mGobo, Operation::Load))
         return;
     mRead = mRead || !mGobo->IsNew();

@@ -12,6 +12,9 @@ CmdEditGobo::CmdEditGobo(const std::shared_ptr<CGobo>& gobo, Refresh refresh)
         throw NilObjectException(QStringLiteral("CmdEditGobo.Constructor"));
     mNewGobo = gobo;
     auto old = std::make_unique<CGobo>(gobo->GetUUID(), gobo->Database(), gobo->DatabaseTable());
+    // Read again keeping the row's NULLs: the undo gives them back as NULL.
+    old->KeepStoredNulls();
+    old->Load();
     // The error text is kept for the command's life: a failed read of the old
     // state is told after the first run and after every undo and redo.
     if (old->Error())

@@ -13,7 +13,9 @@ void CmdDeleteLoad::Execute()
 {
     if (!mLoad)
         return;
-    // Undo inserts what was stored, never what the caller's object happened to hold.
+    // Undo inserts what was stored, never what the caller's object happened to
+    // hold, a NULL as NULL.
+    mLoad->KeepStoredNulls();
     if (!RunRecord(*mLoad, Operation::Load))
         return;
     RunRecord(*mLoad, Operation::Delete);

@@ -9,6 +9,9 @@ CmdEditLoad::CmdEditLoad(const CWheelLoad& load, Refresh refresh)
       mLoad(std::make_unique<CWheelLoad>(load))
 {
     auto old = std::make_unique<CWheelLoad>(load.GetUUID(), load.Database(), load.DatabaseTable());
+    // Read again keeping the row's NULLs: the undo gives them back as NULL.
+    old->KeepStoredNulls();
+    old->Load();
     // The error text is kept for the command's life: a failed read of the old
     // state is told after the first run and after every undo and redo.
     if (old->Error())

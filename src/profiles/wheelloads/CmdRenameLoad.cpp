@@ -11,6 +11,10 @@ CmdRenameLoad::CmdRenameLoad(std::shared_ptr<CWheelLoad> load, const QString& ne
 {
     if (!mLoad)
         throw NilObjectException(QStringLiteral("CmdRenameLoad.Constructor"));
+    // Read again keeping the row's NULLs: each save of the whole load, the
+    // undo's too, writes them back as NULL rather than as 0 or empty text.
+    mLoad->KeepStoredNulls();
+    mLoad->Load();
     mOldName = mLoad->WheelLoad_Name;
 }
 

@@ -15,6 +15,9 @@ namespace {
 const QString kWho = QStringLiteral("CmdChangeDMXMode");
 const QString kModeColumn = QStringLiteral("DMX Mode");
 const QString kSlotsColumn = QStringLiteral("DMX Slots");
+const QString kModeField = QStringLiteral("DMXProfile");
+const QString kSlotsField = QStringLiteral("NumDMXChans");
+const QString kChangedFields = QStringLiteral("ChangedFields");
 
 } // namespace
 
@@ -23,13 +26,15 @@ CmdChangeDMXMode::CmdChangeDMXMode(const QString& uuid, const QString& newMode, 
       mNewNumChans(newNumChans)
 {}
 
-bool CmdChangeDMXMode::write(const CFixture& fixture, const QString& mode, int64_t numChans, const QString& changedFields)
+bool CmdChangeDMXMode::write(const CFixture& fixture, const QString& mode, int64_t numChans, const QString& changedFields,
+                             const FixtureFieldEdit::StoredNulls& nulls)
 {
     QString dbError;
     if (!FixtureFieldEdit::WriteFixtureColumns(
             fixture.UUID,
-            {{QStringLiteral("DMXProfile"), mode}, {QStringLiteral("NumDMXChans"), QVariant::fromValue<qlonglong>(numChans)}},
-            changedFields, dbError)) {
+            {{kModeField, nulls.Restored(kModeField, mode)},
+             {kSlotsField, nulls.Restored(kSlotsField, QVariant::fromValue<qlonglong>(numChans))}},
+            nulls.Restored(kChangedFields, changedFields), dbError)) {
         ErrorMsg(QStringLiteral("Unable to set DMX Mode for fixtures. DB Error : ") + dbError);
         return false;
     }
@@ -44,14 +49,18 @@ void CmdChangeDMXMode::Execute()
         ErrorMsg(QStringLiteral("ChangeDMXMode - Could not find database entry - DB UUID : ") + mUUID);
         return;
     }
+    // Read again noting the row's NULLs, which the undo gives back.
+    fixture.KeepStoredNulls();
+    fixture.Load();
     const int64_t storedChans = fixture.NumDMXChans;
     if (!mUndoRefused) {
+        mOldNulls.NoteFrom(fixture, {kModeField, kSlotsField, kChangedFields});
         mOldChangedFields = fixture.ChangedFields;
         mOldMode = fixture.DMXProfile;
         mOldNumChans = storedChans;
     }
-    fixture.SetField(QStringLiteral("DMXProfile"), mNewMode, mFieldChangedBy);
-    fixture.SetField(QStringLiteral("NumDMXChans"), QVariant::fromValue<qlonglong>(mNewNumChans), mFieldChangedBy);
+    fixture.SetField(kModeField, mNewMode, mFieldChangedBy);
+    fixture.SetField(kSlotsField, QVariant::fromValue<qlonglong>(mNewNumChans), mFieldChangedBy);
     if (!write(fixture, mNewMode, mNewNumChans, fixture.ChangedFields))
         return;
     repatch(fixture, storedChans, mNewNumChans);
@@ -67,7 +76,7 @@ void CmdChangeDMXMode::Unexecute()
     fixture.DMXProfile = mOldMode;
     fixture.NumDMXChans = mOldNumChans;
     fixture.ChangedFields = mOldChangedFields;
-    mUndoRefused = !write(fixture, mOldMode, mOldNumChans, mOldChangedFields);
+    mUndoRefused = !write(fixture, mOldMode, mOldNumChans, mOldChangedFields, mOldNulls);
     if (mUndoRefused)
         return;
     // Also after a refused execute: the group's reload of the occupancy that

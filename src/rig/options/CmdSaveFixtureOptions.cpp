@@ -1,5 +1,6 @@
 #include "rig/options/CmdSaveFixtureOptions.h"
 
+#include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
 #include "db/ShowDBQuery.h"
@@ -8,7 +9,11 @@ CmdSaveFixtureOptions::CmdSaveFixtureOptions(int64_t rowID, const QString& newOp
     : CommandBase(QStringLiteral("Change Fixture Options")), mDB_RowID(rowID), mNewOptionString(newOptionString)
 {}
 
-bool CmdSaveFixtureOptions::readRow(QString& state)
+namespace {
+const QString kColumn = QStringLiteral("FixtureOptionState");
+}
+
+bool CmdSaveFixtureOptions::readRow(QString& state, FixtureFieldEdit::StoredNulls* nulls)
 {
     std::shared_ptr<RecordSet> rs = ShowDBQuery::Select(QStringLiteral("SELECT FixtureOptionState FROM Fixtures WHERE rowID = ?"),
                                                         {QVariant::fromValue<qlonglong>(mDB_RowID)}, true);
@@ -16,17 +21,21 @@ bool CmdSaveFixtureOptions::readRow(QString& state)
         ErrorMsg(QStringLiteral("Could not find the fixture record in the database - rowID : ") + QString::number(mDB_RowID));
         return false;
     }
-    state = rs->FieldText(QStringLiteral("FixtureOptionState"));
+    state = rs->FieldText(kColumn);
+    if (nulls) {
+        const DatabaseField* field = rs->Field(kColumn);
+        nulls->Note(kColumn, field && field->IsNull());
+    }
     rs->Close();
     return true;
 }
 
-bool CmdSaveFixtureOptions::write(const QString& state)
+bool CmdSaveFixtureOptions::write(const QString& state, const FixtureFieldEdit::StoredNulls& nulls)
 {
     // Reported, not raised: the group goes on with the other fixtures and the
     // history shows the collected errors.
     if (ShowDBQuery::Execute(QStringLiteral("UPDATE Fixtures SET FixtureOptionState=? WHERE rowID=?"),
-                             {state, QVariant::fromValue<qlonglong>(mDB_RowID)}))
+                             {nulls.Restored(kColumn, state), QVariant::fromValue<qlonglong>(mDB_RowID)}))
         return true;
     ErrorMsg(QStringLiteral("Unable to set fixture options - DB Error :") + ShowDBQuery::RequireShowDB()->ErrorMessage());
     return false;
@@ -36,10 +45,13 @@ void CmdSaveFixtureOptions::Execute()
 {
     ClearErrorState();
     QString state;
-    if (!readRow(state))
+    FixtureFieldEdit::StoredNulls nulls;
+    if (!readRow(state, &nulls))
         return;
-    if (!mUndoRefused)
+    if (!mUndoRefused) {
         mOriginalOptionString = state;
+        mOriginalNulls = nulls;
+    }
     write(mNewOptionString);
 }
 
@@ -49,5 +61,5 @@ void CmdSaveFixtureOptions::Unexecute()
     QString state;
     if (!readRow(state))
         return;
-    mUndoRefused = !write(mOriginalOptionString);
+    mUndoRefused = !write(mOriginalOptionString, mOriginalNulls);
 }

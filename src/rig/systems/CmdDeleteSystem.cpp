@@ -17,6 +17,8 @@ void CmdDeleteSystem::Execute()
     // read or delete, and the record's error state is that insert's.
     if (mSystem->IsNew())
         return;
+    // The undo stores the row again as it was read: a NULL stays NULL.
+    mSystem->KeepStoredNulls();
     mSystem->Load();
     if (mSystem->Error()) {
         ErrorMsg(mSystem->ErrorMessage());

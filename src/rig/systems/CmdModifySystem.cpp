@@ -21,6 +21,8 @@ std::shared_ptr<CSystem> storedSnapshot(const CSystem& system)
     if (!rs || rs->RecordCount() == 0)
         return nullptr;
     auto old = std::make_shared<CSystem>(system);
+    // The undo gives back what was stored: a NULL stays NULL.
+    old->KeepStoredNulls();
     old->Load();
     return old->Error() ? nullptr : old;
 }

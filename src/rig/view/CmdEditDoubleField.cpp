@@ -26,14 +26,16 @@ void CmdEditDoubleField::Execute()
     ClearErrorState();
     std::optional<QVariant> old;
     QString oldChangedFields = mOldChangedFields;
+    FixtureFieldEdit::StoredNulls oldNulls;
     const bool written = FixtureFieldEdit::ApplyFieldEdit(*this, kWho, mUUID, mFieldName, mFieldChangedBy, mNewValue, false, old,
-                                                          oldChangedFields)
+                                                          oldChangedFields, oldNulls)
                          != nullptr;
     // What the row held is kept only once it was read; a missing row leaves
     // the values of an earlier execute.
     if (old && !mUndoRefused) {
         mOldValue = old->toDouble();
         mOldChangedFields = oldChangedFields;
+        mOldNulls = oldNulls;
     }
     if (written)
         updateCell(mNewValue, false);
@@ -49,7 +51,7 @@ void CmdEditDoubleField::Unexecute()
     }
     const int64_t rowID = rs->Field(QStringLiteral("rowID"))->IntegerValue();
     QString dbError;
-    mUndoRefused = !FixtureFieldEdit::WriteFixtureRow(rowID, mFieldName, mOldValue, mOldChangedFields, dbError);
+    mUndoRefused = !FixtureFieldEdit::WriteFieldBack(rowID, mFieldName, mOldValue, mOldChangedFields, mOldNulls, dbError);
     if (mUndoRefused) {
         ErrorMsg(QStringLiteral("Unable to set ") + mFieldName + QStringLiteral(" for fixtures. DB Error : ") + dbError);
         return;
