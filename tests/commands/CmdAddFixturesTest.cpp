@@ -495,6 +495,12 @@ INSTANTIATE_TEST_SUITE_P(
                               image->ImageTitle = "Stage left";
                               return std::make_shared<CmdEditReferenceImage>(image, nullptr);
                           },
+                          "ReferenceImages", "INSERT INTO ReferenceImages (UUID, ImageRefID) VALUES ('%1', 4)"},
+        StoredRowUndoCase{"DeleteReferenceImage",
+                          [](const auto& db, const QString& uuid) {
+                              return std::make_shared<CmdDeleteReferenceImage>(
+                                  std::make_shared<CReferenceImage>(uuid, db, CReferenceImage::kTableName), nullptr);
+                          },
                           "ReferenceImages", "INSERT INTO ReferenceImages (UUID, ImageRefID) VALUES ('%1', 4)"}),
     [](const auto& info) { return std::string(info.param.name); });
 

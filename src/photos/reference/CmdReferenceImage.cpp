@@ -85,6 +85,9 @@ void CmdDeleteReferenceImage::Execute()
 {
     if (!mImageObject)
         return;
+    // Undo stores the row again whole: read as stored, its NULLs come back as NULL.
+    mImageObject->KeepStoredNulls();
+    mImageObject->Load();
     mImageObject->Delete();
     written(*mImageObject);
     finish();
