@@ -365,14 +365,31 @@ int ForgetStepsWriting(const SQLiteDatabase* db, const QStringList& tables)
     return forgotten;
 }
 
-OutsideRoad::OutsideRoad(std::shared_ptr<SQLiteDatabase> db, QStringList tables)
-    : mDb(std::move(db)), mTables(std::move(tables)), mChangesBefore(mDb ? mDb->TotalChanges() : 0)
-{}
+OutsideRoad::OutsideRoad(std::shared_ptr<SQLiteDatabase> db, QStringList tables) : mDb(std::move(db))
+{
+    assertMainThread();
+    if (!mDb)
+        return;
+    // Row by row only the tables a step on the history wrote: what the road
+    // leaves in them decides whether that step stays. Of the others it is
+    // enough to know they were written at all, for a step that first writes
+    // one while the road runs.
+    QStringList byRow, touched;
+    for (const QString& table : tables) {
+        const auto wrote = [&](const Entry& entry) { return entry.written.Wrote(mDb.get(), table); };
+        const bool onHistory = std::any_of(gStacks.Undo.begin(), gStacks.Undo.end(), wrote)
+                               || std::any_of(gStacks.Redo.begin(), gStacks.Redo.end(), wrote);
+        (onHistory ? byRow : touched) << table;
+    }
+    mChanges = std::make_unique<SQLiteDatabase::StandingChanges>(mDb, byRow, touched);
+}
 
 OutsideRoad::~OutsideRoad()
 {
-    if (mDb && mDb->TotalChanges() != mChangesBefore)
-        ForgetStepsWriting(mDb.get(), mTables);
+    if (!mChanges)
+        return;
+    if (const QStringList changed = mChanges->End(); !changed.isEmpty())
+        ForgetStepsWriting(mDb.get(), changed);
 }
 
 bool StepRunning() { return gStepDepth > 0 && (!qGuiApp || QThread::currentThread() == qGuiApp->thread()); }

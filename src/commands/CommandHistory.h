@@ -1,14 +1,12 @@
 #pragma once
 
 #include "commands/Command.h"
+#include "db/SQLiteDatabase.h"
 
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <functional>
 #include <memory>
-
-class SQLiteDatabase;
 
 // The one undo and redo history of the program. Main thread only.
 namespace CommandHistory {
@@ -48,9 +46,14 @@ void PushRedoCommand(const CommandPtr& command);
 int ForgetStepsWriting(const SQLiteDatabase* db, const QStringList& tables);
 
 // Held for the length of such a road, from before its first write: when it
-// ends, on every way out, having changed any row of `db` (a file the show
-// refused whole changed none), the steps that wrote `tables` of `db` leave the
-// history. Main thread; the road may write from workers meanwhile.
+// ends, on every way out, the steps that wrote a table of `tables` of `db` in
+// which the road left a change standing leave the history. What stands is
+// judged by the rows when the road ends, whichever threads wrote them
+// (SQLiteDatabase::StandingChanges): a road the show refused whole, one
+// cancelled before it wrote, or one whose rows were all taken back or left as
+// they were ends no step, and one that changed only other tables (a patch, a
+// console's user numbers) ends none of the steps that never wrote them. Main
+// thread; the road may write from workers meanwhile.
 class OutsideRoad {
 public:
     OutsideRoad(std::shared_ptr<SQLiteDatabase> db, QStringList tables);
@@ -60,8 +63,7 @@ public:
 
 private:
     std::shared_ptr<SQLiteDatabase> mDb;
-    QStringList mTables;
-    int64_t mChangesBefore = 0;
+    std::unique_ptr<SQLiteDatabase::StandingChanges> mChanges;
 };
 
 // Whether the history is running a step: an Execute, Undo or Redo of a

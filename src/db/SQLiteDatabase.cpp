@@ -408,6 +408,7 @@ bool SQLiteDatabase::openHandle(bool create, bool readOnly)
         std::lock_guard h(mHandleMutex);
         mDb = db;
     }
+    setRowWatchHook();
     forgetTransaction();
     mReadOnly = readOnly;
     clearError();

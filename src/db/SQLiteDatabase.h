@@ -273,6 +273,33 @@ public:
         QByteArray mLastTable;
     };
 
+    // What a piece of work leaves changed in some tables of the connection,
+    // whichever threads it writes from: rows it inserted or deleted, or updated
+    // to other values, that still stand so when the watch ends. A level or a
+    // statement rolled back, a row the show refused, a row written and taken
+    // away again or set back to what it held leave no change. Each row is seen
+    // as SQLite is about to change it, its values before its first change kept
+    // as a fingerprint, and is looked at again at the end, so the work's
+    // statements need not be known. Made and ended on one thread while the
+    // work may write from others; watches nest and run side by side.
+    struct RowWatch; // what one watch noted, kept by the connection's hook
+    class StandingChanges {
+    public:
+        // Watches `tables` of `db` row by row; of `touched` it notes only whether
+        // any row was written at all (kept or not), which costs no fingerprint.
+        StandingChanges(std::shared_ptr<SQLiteDatabase> db, const QStringList& tables, const QStringList& touched = {});
+        ~StandingChanges();
+        StandingChanges(const StandingChanges&) = delete;
+        StandingChanges& operator=(const StandingChanges&) = delete;
+        // Ends the watch: the tables of `tables` in which a change stands, and
+        // those of `touched` that had a row written. Empty once ended.
+        QStringList End();
+
+    private:
+        std::shared_ptr<SQLiteDatabase> mDb;
+        std::unique_ptr<RowWatch> mWatch;
+    };
+
     // Writes a complete copy of the database to `destination` with SQLite's backup
     // API (into a temporary file beside it, renamed over it at the end; see SQLiteBackup).
     bool BackupTo(const QString& destination);
@@ -317,6 +344,12 @@ private:
     static StatementKind statementKind(sqlite3_stmt* stmt);
     // SQLite's update hook: hands the changed row's table to the thread's keepers.
     static void noteRowChanged(void* connection, int operation, const char* database, const char* table, long long rowid);
+    // SQLite's preupdate hook, set while a StandingChanges watch runs: hands the
+    // row about to change to every watch.
+    static void noteRowBeforeChange(void* connection, sqlite3* handle, int operation, const char* database, const char* table,
+                                    long long rowid, long long newRowid);
+    // Under mMutex: sets or clears the preupdate hook as watches come and go.
+    void setRowWatchHook();
     void setError(int64_t code, const QString& message) const;
     void setSqliteError(int rc) const; // from the connection's message
     void clearError() const;
@@ -378,6 +411,9 @@ private:
     QString mTxEndedMessage;
     mutable std::mutex mHandleMutex; // mDb for Interrupt(); mDb changes under both
     int64_t mFileErrorCode = 0;
+    // The StandingChanges watches running; changed under mMutex and mWatchMutex.
+    mutable std::mutex mWatchMutex;
+    std::vector<RowWatch*> mWatches;
 };
 
 using SQLiteDatabasePtr = std::shared_ptr<SQLiteDatabase>;

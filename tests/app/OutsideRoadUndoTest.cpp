@@ -14,6 +14,7 @@
 #include "imports/CCueListImportOptions.h"
 #include "imports/eos/dlogEOSImportOptions.h"
 #include "imports/hog/dlogHog2UserNumbers.h"
+#include "imports/ma2/dlogMA2ChooseFiles.h"
 #include "imports/ma3/dlogMA3ChooseFiles.h"
 #include "imports/vx76/dlogVx76ImportFile.h"
 #include "imports/vx76/stream/dlogVx76ImportOptions.h"
@@ -56,18 +57,9 @@ const QByteArray kHog4 = R"(<?xml version="1.0"?>
 const QByteArray kMA3 = "<?xml version=\"1.0\"?><GMA3 DataVersion=\"1.9\"><Sequence Name=\"Main\"><Cue No=\"1\" "
                         "Name=\"Open\"><Part/></Cue><Cue No=\"2\" Name=\"Close\"><Part/></Cue></Sequence></GMA3>";
 
-class OutsideRoadUndo;
-
-// A road, the same first and second time: the second replaces (or merges
-// with, or deletes) the cue list the first brought and the text import changed.
-struct Road {
-    const char* name;
-    std::function<void(OutsideRoadUndo&, bool second)> run;
-};
-
-void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
-
-class OutsideRoadUndo : public ConsoleImportMenu, public ::testing::WithParamInterface<Road> {
+// The roads through their menus, a cue list text import between them, and
+// what the show holds.
+class Roads : public ConsoleImportMenu {
 public:
     void eos(const QByteArray& file, Prompts::Button replaceOrMerge)
     {
@@ -80,13 +72,16 @@ public:
         ASSERT_TRUE(importEntry(QStringLiteral("EOS CSV...")));
         EXPECT_TRUE(steps.AllTaken());
     }
-    void hog2(bool replacing)
+    void hog2(bool replacing) { hog2File(kHog2, replacing, true); }
+    // `done`: Done in the user numbers the file asks for, else Cancel.
+    void hog2File(const QByteArray& file, bool replacing, bool done)
     {
-        prompts.answerFile(writeFile(QStringLiteral("Main.txt"), kHog2));
+        prompts.answerFile(writeFile(QStringLiteral("Main.txt"), file));
         if (replacing)
             prompts.answerDialog(Prompts::Button::Action);
         ShownSteps steps;
-        steps.On<dlogHog2UserNumbers>([](dlogHog2UserNumbers* d) { QTest::mouseClick(d->pushDone, Qt::LeftButton); });
+        steps.On<dlogHog2UserNumbers>(
+            [done](dlogHog2UserNumbers* d) { QTest::mouseClick(done ? d->pushDone : d->pushCancel, Qt::LeftButton); });
         ASSERT_TRUE(importEntry(QStringLiteral("Whole Hog 2...")));
         EXPECT_TRUE(steps.AllTaken());
     }
@@ -137,20 +132,36 @@ public:
         ASSERT_TRUE(importEntry(QStringLiteral("grandMA3...")));
         EXPECT_TRUE(steps.AllTaken());
     }
-    // Manage ▸ Console Data, the sequence's cue list and cue data ticked for deletion.
-    void deleteSequence(const QString& sequence)
+    // Manage ▸ Console Data, the rows of that name (a sequence's cue list and
+    // cue data, "All Patch") ticked for deletion.
+    void deleteConsoleData(const QString& name)
     {
         prompts.answerDialog(Prompts::Button::Action);
         prompts.answerDialog(Prompts::Button::Action);
         ShownSteps steps;
-        steps.On<dlogManageConsoleData>([sequence](dlogManageConsoleData* d) {
+        steps.On<dlogManageConsoleData>([name](dlogManageConsoleData* d) {
             FwListBox* list = d->listData();
             for (int64_t row = 0; row < list->ListCount(); ++row)
-                if (list->Cell(row, 1) == sequence)
-                    list->CellCheck(row, 2, true);
+                if (list->Cell(row, dlogManageConsoleData::ColName) == name)
+                    list->CellCheck(row, dlogManageConsoleData::ColDelete, true);
             QTest::mouseClick(d->pushOK(), Qt::LeftButton);
         });
         ASSERT_TRUE(MenuRoads::Choose(window, {QStringLiteral("Manage"), modMenuLanguageStrings::kManageMenuConsoleData()}));
+        EXPECT_TRUE(steps.AllTaken());
+    }
+    // `replacing`: the show holds the file's sequence, and the user replaces it.
+    void grandMA2(const QString& name, const QByteArray& file, bool replacing = false)
+    {
+        if (replacing)
+            prompts.answerDialog(Prompts::Button::Action);
+        writeFile(QStringLiteral("gma2/") + name, "<?xml version=\"1.0\"?><MA><Info showfile=\"Tour\"/>" + file + "</MA>");
+        prompts.answerFile(home.filePath(QStringLiteral("files/gma2")));
+        ShownSteps steps;
+        steps.On<dlogMA2ChooseFiles>([](dlogMA2ChooseFiles* d) {
+            for (const char* button : {"bevlChooseFolder", "bevlAddAll", "pushOK"})
+                QTest::mouseClick(d->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+        });
+        ASSERT_TRUE(importEntry(QStringLiteral("grandMA2...")));
         EXPECT_TRUE(steps.AllTaken());
     }
 
@@ -200,18 +211,59 @@ protected:
     }
 
 public:
+    // Every row of these tables, every column but the row id as SQLite quotes
+    // it (NULL apart from '' and 0).
+    std::string showRows(const QStringList& tables)
+    {
+        QStringList out;
+        for (const QString& table : tables) {
+            QStringList columns;
+            for (const QString& column : rows(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)))
+                if (column.compare(QStringLiteral("rowID"), Qt::CaseInsensitive) != 0)
+                    columns << QStringLiteral("quote(\"%1\")").arg(column);
+            out << table
+                << rows(QStringLiteral("SELECT %1 AS line FROM \"%2\" ORDER BY line")
+                            .arg(columns.join(QStringLiteral(" || '|' || ")), table));
+        }
+        return out.join(QLatin1Char('\n')).toStdString();
+    }
+    // A step whose rows no road touches: a fixture added before the cues changed.
+    void addFixture()
+    {
+        auto fixture = std::make_shared<CFixture>(window->ShowDB(), QStringLiteral("Fixtures"));
+        fixture->Channel = 301;
+        auto add = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Add Fixtures"), true);
+        add->AppendCommand(std::make_shared<CmdAddFixtures>(fixture));
+        ASSERT_TRUE(CommandHistory::ExecuteCommand(add));
+    }
+    // Triggers of another program's that refuse every new row of these tables, until dropped.
+    void refuseInserts(const QStringList& tables, bool refusing = true)
+    {
+        for (const QString& table : tables)
+            sql(refusing ? QStringLiteral("CREATE TRIGGER \"refuse%1\" BEFORE INSERT ON \"%1\" BEGIN SELECT RAISE(ABORT, "
+                                          "'refused'); END")
+                               .arg(table)
+                         : QStringLiteral("DROP TRIGGER \"refuse%1\"").arg(table));
+    }
+
     QString sequence;
 };
+
+// A road, the same first and second time: the second replaces (or merges
+// with, or deletes) the cue list the first brought and the text import changed.
+struct Road {
+    const char* name;
+    std::function<void(Roads&, bool second)> run;
+};
+
+void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
+
+class OutsideRoadUndo : public Roads, public ::testing::WithParamInterface<Road> {};
 
 TEST_P(OutsideRoadUndo, NoUndoOrRedoPutsTheTextImportsCuesBesideOrBackAfterTheRoad)
 {
     GetParam().run(*this, false);
-    // A step whose rows no road touches: a fixture added before the cues changed.
-    auto fixture = std::make_shared<CFixture>(window->ShowDB(), QStringLiteral("Fixtures"));
-    fixture->Channel = 301;
-    auto add = std::make_shared<CmdGrpModifyFixturesTable>(QStringLiteral("Add Fixtures"), true);
-    add->AppendCommand(std::make_shared<CmdAddFixtures>(fixture));
-    ASSERT_TRUE(CommandHistory::ExecuteCommand(add));
+    addFixture();
     textImport();
 
     GetParam().run(*this, true);
@@ -233,20 +285,20 @@ TEST_P(OutsideRoadUndo, NoUndoOrRedoPutsTheTextImportsCuesBesideOrBackAfterTheRo
 }
 
 const Road kRoads[] = {
-    {"EosReplace", [](OutsideRoadUndo& t, bool second) { t.eos(second ? kEosAgain : kEosShow, Prompts::Button::Action); }},
+    {"EosReplace", [](Roads& t, bool second) { t.eos(second ? kEosAgain : kEosShow, Prompts::Button::Action); }},
     {"EosMerge",
-     [](OutsideRoadUndo& t, bool second) {
+     [](Roads& t, bool second) {
          t.eos(second ? kEosMerged : kEosShow, second ? Prompts::Button::Alternate : Prompts::Button::Action);
      }},
-    {"Hog2SequenceReplaced", [](OutsideRoadUndo& t, bool second) { t.hog2(second); }},
-    {"Vx76StreamingReplace", [](OutsideRoadUndo& t, bool) { t.vx76Streaming(); }},
-    {"Vx76DocumentReplace", [](OutsideRoadUndo& t, bool) { t.vx76Document(); }},
-    {"Hog4Replace", [](OutsideRoadUndo& t, bool) { t.hog4(); }},
-    {"GrandMA3SequenceReplaced", [](OutsideRoadUndo& t, bool second) { t.grandMA3(second); }},
+    {"Hog2SequenceReplaced", [](Roads& t, bool second) { t.hog2(second); }},
+    {"Vx76StreamingReplace", [](Roads& t, bool) { t.vx76Streaming(); }},
+    {"Vx76DocumentReplace", [](Roads& t, bool) { t.vx76Document(); }},
+    {"Hog4Replace", [](Roads& t, bool) { t.hog4(); }},
+    {"GrandMA3SequenceReplaced", [](Roads& t, bool second) { t.grandMA3(second); }},
     {"ConsoleDataDeleted",
-     [](OutsideRoadUndo& t, bool second) {
+     [](Roads& t, bool second) {
          if (second)
-             t.deleteSequence(t.sequence);
+             t.deleteConsoleData(t.sequence);
          else
              t.eos(kEosShow, Prompts::Button::Action);
      }},
@@ -254,5 +306,89 @@ const Road kRoads[] = {
 
 INSTANTIATE_TEST_SUITE_P(Roads, OutsideRoadUndo, ::testing::ValuesIn(kRoads),
                          [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+const QByteArray kEosPatchOnly = "START_CHANNELS\nCHANNEL,FIXTURE_TYPE,ADDRESS,LABEL\n2,Wash,1/20,Right\nEND_CHANNELS\n";
+// User numbers of a fixture type the show holds none of.
+const QByteArray kHog2NewType = ",,,1,2,3\n,,,a,b,c\n,,,0,0,0\nSpot B\n,1,Intensity,100,50,0\n";
+const QByteArray kMA2Sequence = "<Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><Number number=\"1\" sub_number=\"0\"/>"
+                                "<CuePart index=\"0\"/></Cue><Cue index=\"2\"><Number number=\"2\" sub_number=\"0\"/>"
+                                "<CuePart index=\"0\"/></Cue></Sequ>";
+// A preset without a value: the file adds none.
+const QByteArray kMA2EmptyPreset = "<Preset index=\"0\" preset_mode=\"Universal\"><Values><Attributes><PresetValue>"
+                                   "<Attribute name=\"D\"/></PresetValue></Attributes></Values></Preset>";
+
+const QStringList kCueTables{QStringLiteral("CueList"), QStringLiteral("CueData")};
+const QStringList kOtherTables{QStringLiteral("Patch"), QStringLiteral("Hog2UserNums"), QStringLiteral("PresetData")};
+
+// A road that leaves nothing changed in the tables the text import wrote: the
+// show refused the file whole, the file brought nothing new, the user
+// cancelled it, or it changed only other tables.
+struct KeptRoad {
+    const char* name;
+    std::function<void(Roads&)> first;
+    std::function<void(Roads&)> road;
+};
+
+void PrintTo(const KeptRoad& road, std::ostream* os) { *os << road.name; }
+
+class StepKeptByRoad : public Roads, public ::testing::WithParamInterface<KeptRoad> {};
+
+TEST_P(StepKeptByRoad, TheTextImportStaysOfferedWhereItWasAndUndoesAndRedoesExactly)
+{
+    GetParam().first(*this);
+    addFixture();
+    const std::string beforeText = showRows(kCueTables);
+    textImport();
+    const std::string afterText = showRows(kCueTables);
+
+    GetParam().road(*this);
+    EXPECT_EQ(showRows(kCueTables), afterText);
+    const std::string others = showRows(kOtherTables);
+    for (const bool undo : {true, false, true}) {
+        const QString offered = undo ? CommandHistory::UndoMenuText() : CommandHistory::RedoMenuText();
+        ASSERT_EQ(offered, undo ? "Undo Cue List Text Import" : "Redo Cue List Text Import");
+        EXPECT_TRUE(MenuRoads::Choose(window, {QStringLiteral("&Edit"), offered})) << offered.toStdString();
+        EXPECT_EQ(showRows(kCueTables), undo ? beforeText : afterText) << offered.toStdString();
+        EXPECT_EQ(showRows(kOtherTables), others) << offered.toStdString();
+    }
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Add Fixtures");
+}
+
+const KeptRoad kKeptRoads[] = {
+    {"EosReplaceRefusedWhole", [](Roads& t) { t.eos(kEosShow, Prompts::Button::Action); },
+     [](Roads& t) {
+         const QStringList tables{QStringLiteral("CueList"), QStringLiteral("CueData"), QStringLiteral("Patch")};
+         t.refuseInserts(tables);
+         t.eos(kEosAgain, Prompts::Button::Action);
+         t.refuseInserts(tables, false);
+     }},
+    {"Hog2ReplaceRefusedWhole", [](Roads& t) { t.hog2(false); },
+     [](Roads& t) {
+         t.refuseInserts(kCueTables);
+         t.hog2(true);
+         t.refuseInserts(kCueTables, false);
+     }},
+    {"GrandMA2SequenceRefusedWhole", [](Roads& t) { t.grandMA2(QStringLiteral("seq.xml"), kMA2Sequence); },
+     [](Roads& t) {
+         t.refuseInserts(kCueTables);
+         t.grandMA2(QStringLiteral("seq.xml"), kMA2Sequence, true);
+         t.refuseInserts(kCueTables, false);
+     }},
+    {"GrandMA2PresetsAddingNone", [](Roads& t) { t.eos(kEosShow, Prompts::Button::Action); },
+     [](Roads& t) { t.grandMA2(QStringLiteral("orv_presets_dimmer_1.xml"), kMA2EmptyPreset); }},
+    {"EosMergeOfAPatchOnly", [](Roads& t) { t.eos(kEosShow, Prompts::Button::Action); },
+     [](Roads& t) { t.eos(kEosPatchOnly, Prompts::Button::Alternate); }},
+    {"ConsoleDataPatchDeleted", [](Roads& t) { t.eos(kEosShow, Prompts::Button::Action); },
+     [](Roads& t) { t.deleteConsoleData(QStringLiteral("All Patch")); }},
+    {"Hog2CancelledAtItsUserNumbers", [](Roads& t) { t.eos(kEosShow, Prompts::Button::Action); },
+     [](Roads& t) { t.hog2File(kHog2NewType, false, false); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, StepKeptByRoad, ::testing::ValuesIn(kKeptRoads),
+                         [](const ::testing::TestParamInfo<KeptRoad>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -622,8 +622,8 @@ private:
 
 // A road outside the history that changed rows of a table ends exactly the
 // steps whose runs (the first, an undo, a redo) wrote that table of that
-// store, on either list; the others keep their order, and a road that
-// changed nothing ends none.
+// store, on either list; the others keep their order, and a road that left
+// nothing changed in their tables ends none.
 class ForgottenStepsTest : public CommandHistoryTest {
 protected:
     void SetUp() override
@@ -678,7 +678,7 @@ TEST_F(ForgottenStepsTest, OnlyTheStepsThatWroteTheTableOfThatStoreLeaveBothList
     EXPECT_EQ(lists(), (QStringList{"Undo Library Cue", "Undo Fixture", "|", "Redo Fixture", "Redo Library Cue", "Redo Read"}));
 }
 
-TEST_F(ForgottenStepsTest, ARoadEndsTheStepsOnlyWhenItChangedARowOfTheStore)
+TEST_F(ForgottenStepsTest, ARoadEndsTheStepsOnlyWhenAChangeItMadeToTheirTablesStands)
 {
     const auto cueStep = [this] {
         CommandHistory::ExecuteCommand(step("Cue", show, "INSERT INTO cues VALUES (1)", "DELETE FROM cues WHERE id = 1"));
@@ -694,6 +694,22 @@ TEST_F(ForgottenStepsTest, ARoadEndsTheStepsOnlyWhenItChangedARowOfTheStore)
     {
         const CommandHistory::OutsideRoad road(show, {QStringLiteral("fixtures")});
         ASSERT_TRUE(show->SQLExecute("INSERT INTO fixtures VALUES (9)"));
+    }
+    {
+        // What it wrote of the step's table was taken back, or left as it was.
+        const CommandHistory::OutsideRoad road(show, {QStringLiteral("cues")});
+        ASSERT_TRUE(show->BeginTransaction());
+        ASSERT_TRUE(show->SQLExecute("DELETE FROM cues"));
+        ASSERT_TRUE(show->Rollback());
+        ASSERT_TRUE(show->SQLExecute("UPDATE cues SET id = id"));
+    }
+    EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Cue");
+    {
+        // A step made while the road runs, of a table no step wrote when it began.
+        const CommandHistory::OutsideRoad road(show, {QStringLiteral("fixtures")});
+        CommandHistory::ExecuteCommand(
+            step("Fixture", show, "INSERT INTO fixtures VALUES (2)", "DELETE FROM fixtures WHERE id = 2"));
+        ASSERT_TRUE(show->SQLExecute("DELETE FROM fixtures WHERE id = 9"));
     }
     EXPECT_EQ(CommandHistory::UndoMenuText(), "Undo Cue");
     {
