@@ -22,6 +22,16 @@ protected:
         CommandHistory::SetErrorPresenter({});
     }
     QStringList errors;
+
+    // The columns of the cue's row as SQL writes them (NULL, 0, '' and a
+    // value apart), "name=value" each, one a line.
+    std::string storedCue(const QStringList& columns)
+    {
+        QStringList quoted;
+        for (const QString& c : columns)
+            quoted << "'" + c + "=' || quote(\"" + c + "\")";
+        return rows("SELECT " + quoted.join(", ") + " FROM CueList").value(0).split('|').join('\n').toStdString();
+    }
 };
 
 // An import that changed a stored cue, its undo refused by the show, then
@@ -60,6 +70,53 @@ TEST_F(CueListTextImportUndo, ARedoAfterARefusedUndoKeepsWhatTheCueHeldBeforeThe
     EXPECT_EQ(rows("SELECT * FROM CueList"), before);
     CommandHistory::RedoCommand();
     EXPECT_EQ(rows("SELECT FadeTime FROM CueList"), QStringList{"3"});
+}
+
+// An undo of the import gives back each column of a cue it changed as the
+// row held it: a NULL (the part, fade and block of a cue another console's
+// import left empty) stays NULL, a stored 0 or empty text stays that, after
+// the first run and after a redo.
+TEST_F(CueListTextImportUndo, AnUndoGivesBackTheNullsAndValuesTheCueHeld)
+{
+    struct Column {
+        const char* name;
+        const char* stored; // as SQL writes it
+    };
+    const Column held[] = {
+        {"Part", "NULL"},  {"FadeTime", "NULL"}, {"Block", "NULL"},      {"TimecodeRaw", "NULL"}, {"CueIndex", "0"},
+        {"Trigger", "''"}, {"InfoText", "''"},   {"DelayTime", "'1.5'"}, {"Name", "'Open'"},      {"ChangedFields", "NULL"},
+    };
+    QStringList names{"UUID", "SequenceID", "CueNumber", "CueNumberAsNumeric"}, values{"'C5'", "'1'", "'5'", "5"};
+    QStringList heldColumns;
+    std::string heldValues;
+    for (const Column& c : held) {
+        names << c.name;
+        values << c.stored;
+        heldColumns << c.name;
+        heldValues += std::string(heldValues.empty() ? "" : "\n") + c.name + "=" + c.stored;
+    }
+    sql("INSERT INTO CueList (" + names.join(", ") + ") VALUES (" + values.join(", ") + ")");
+    const QStringList columns = rows("SELECT name FROM pragma_table_info('CueList')");
+    const std::string before = storedCue(columns);
+    ASSERT_EQ(storedCue(heldColumns), heldValues);
+
+    CCueListImportOptions o;
+    o.DelimiterCharacter = ",";
+    o.CueIncrement = 1;
+    o.FieldsArray = QStringList{QString(), "SequenceID", "CueNumber", "Name"};
+    thrdImportCueListCSV thread;
+    thread.ProcessFile(writeFile("names.txt", "1,5,Close"), o, show);
+    thread.Wait(10000);
+    ASSERT_TRUE(thread.IsThreadFinished());
+    ASSERT_EQ(CommandHistory::UndoMenuText(), "Undo Cue List Text Import");
+    for (const char* round : {"first undo", "undo after a redo"}) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(storedCue({"Name"}), "Name='Close'");
+        CommandHistory::UndoCommand();
+        EXPECT_EQ(storedCue(columns), before);
+        CommandHistory::RedoCommand();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 } // namespace

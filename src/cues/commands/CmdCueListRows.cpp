@@ -66,6 +66,8 @@ void CmdModifyCueList_Cue::Execute()
     // command's values: the earlier snapshot is what an undo goes back to.
     if (!mOldCue || !mUndoRefused) {
         mOldCue.reset(static_cast<CCueList_Cue*>(mCue->Clone().release()));
+        // Read keeping the row's NULLs: the undo gives them back as NULL.
+        mOldCue->KeepStoredNulls();
         mOldCue->Load();
     }
     if (refused(*mCue))

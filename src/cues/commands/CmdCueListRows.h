@@ -10,13 +10,14 @@ class StoredRowMarks;
 
 // Rewrites one stored CueList row with the record's values; each Execute
 // first reads the row as it is stored then into a copy of the record, for its
-// undo, except after an undo whose write the show refused: the row then still
-// holds the record's values, and the copy read before them is kept. A row that
-// had vanished is inserted, and a row that could not be read is written; the
-// copy then keeps the record's values, so their undo writes those again. A
-// write the show refuses becomes the command's error (the database's message);
-// only when SQLite ended a transaction it ran in by itself (a full disk) does it
-// raise a DatabaseException. The command holds the caller's record itself.
+// undo (which gives back a NULL the row held as NULL), except after an undo
+// whose write the show refused: the row then still holds the record's values,
+// and the copy read before them is kept. A row that had vanished is inserted,
+// and a row that could not be read is written; the copy then keeps the
+// record's values, so their undo writes those again. A write the show refuses
+// becomes the command's error (the database's message); only when SQLite ended
+// a transaction it ran in by itself (a full disk) does it raise a
+// DatabaseException. The command holds the caller's record itself.
 class CmdModifyCueList_Cue : public CommandBase {
 public:
     explicit CmdModifyCueList_Cue(std::shared_ptr<CCueList_Cue> cue);

@@ -107,6 +107,13 @@ void Vx76ReplacedKinds::End()
 {
     const bool fileStored = !TookNone() && (mBrought == 0 || mRows.StoredSome() || !mRows.Waiting().isEmpty());
     mEndRemoved = fileStored;
+    // Each removal that runs here commits as "the removal of the old <kind>";
+    // one of a kind the show holds no row of removes nothing that stood.
+    mEmptyEndRemovals.clear();
+    if (fileStored)
+        for (const QString& kind : mGiven)
+            if (mKinds.Waits(kind) && !mBroughtKinds.contains(kind) && !holdsRows(kind))
+                mEmptyEndRemovals << QStringLiteral("the removal of the old ") + kind;
     mKinds.End(fileStored);
     // Each end removal was a level of its own, committed as the run's rows
     // are: stored, or kept with the rows that wait.
@@ -122,6 +129,19 @@ void Vx76ReplacedKinds::KeptRowsEnded(bool stored)
     mKeptKinds.clear();
     mKeptLines.clear();
     mLinesSinceCommit.clear();
+}
+
+QString Vx76ReplacedKinds::StoredLaterText() const
+{
+    // KeptImportRows::StoredLaterText's line, of fewer steps: a step given no
+    // name is left out there too.
+    QStringList steps = mRows.StoredLater();
+    for (const QString& step : mEmptyEndRemovals + QStringList{QString()})
+        steps.removeAll(step);
+    if (steps.isEmpty())
+        return {};
+    return QStringLiteral("Stored with a later commit after a refused one: ") + steps.join(QStringLiteral(", "))
+           + QLatin1Char('.');
 }
 
 QStringList Vx76ReplacedKinds::KeptKinds() const

@@ -81,6 +81,11 @@ public:
     void End();
     // The run's kept rows ended: stored, or refused once more and taken back.
     void KeptRowsEnded(bool stored);
+    // The line of the steps whose refused commit a later one stored
+    // (KeptImportRows::StoredLaterText), without the removals End ran for
+    // kinds the show held no row of: they stored nothing a name would tell.
+    // Empty when there are none.
+    QString StoredLaterText() const;
 
     // The kinds the file brought rows of whose removal did not stand (the
     // show took none of their rows, or lost them) and that still hold old
@@ -124,6 +129,8 @@ private:
     int64_t mHeldAtUnit = 0;
     // Whether End ran the removals of the kinds the file brought no row of.
     bool mEndRemoved = false;
+    // The steps of End's removals whose kind held no row when they ran.
+    QStringList mEmptyEndRemovals;
 };
 
 // The kinds a Vx76 run replaces, as the box that tells the kinds kept names them.

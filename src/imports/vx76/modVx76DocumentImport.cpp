@@ -70,7 +70,7 @@ void endKeptRows(Vx76ImportContext& ctx, Vx76ReplacedKinds& kinds)
     kinds.KeptRowsEnded(lost.isEmpty());
     if (!lost.isEmpty())
         logError(ctx, lost);
-    if (const QString storedLater = ctx.rows.StoredLaterText(); !storedLater.isEmpty())
+    if (const QString storedLater = kinds.StoredLaterText(); !storedLater.isEmpty())
         ctx.LogText(storedLater);
     ctx.NoteKinds(kinds);
     if (ctx.tookNone && kinds.Brought() > 0)

@@ -367,8 +367,9 @@ void ProcessImportGoboDatabase(const std::shared_ptr<SQLiteDatabase>& source)
     if (!source)
         throw NilObjectException(QStringLiteral("App.ProcessImportGoboDatabase"));
     auto library = requireGoboDB("App.ProcessImportGoboDatabase");
-    // A gobo the file replaces is written under the file's UUID: a gobo step's
-    // undo or redo, saving its own UUID, would store the gobo a second time.
+    // A gobo the file replaces is written under a fresh UUID: a gobo step's
+    // undo or redo, saving under the UUID the row had, would find no row and
+    // store the gobo a second time.
     const CommandHistory::OutsideRoad outside(library, {kLibraryTable});
     RecordSetPtr rows = source->SQLSelect(QStringLiteral("SELECT * FROM GoboLib"));
     if (!found(rows))

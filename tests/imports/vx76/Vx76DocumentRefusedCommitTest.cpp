@@ -192,3 +192,51 @@ TEST_F(Vx76DocumentRefusedCommit, ARunTheShowTookNoneOfLeavesTheWindowsConsoleAs
         prompts.clear();
     }
 }
+
+// A Replace whose every commit another program's read refuses, the read
+// ending just before the run's end stores what waited: the line that names
+// what a later commit stored names an end removal only when it removed rows
+// the show held, never one that found nothing to remove.
+TEST_F(Vx76DocumentRefusedCommit, TheLineOfRowsStoredLaterNamesOnlyRemovalsOfRowsTheShowHeld)
+{
+    const QByteArray oneStack = R"(<vx76 control_type="Tracking"><stacks>
+    <stack num="1"><cue num="1"><cue_data><fixture chan="1"/></cue_data></cue></stack>
+  </stacks></vx76>)";
+    const QString storedLater = "Stored with a later commit after a refused one: Stack 1";
+    struct Case {
+        const char* name;
+        QStringList seed; // what the show holds before the run
+        QString line;
+    };
+    const Case cases[] = {
+        {"a fresh show", {}, storedLater + "."},
+        {"a show of presets",
+         {"INSERT INTO PresetData (UUID, PresetType, PresetID) VALUES ('R', 'Preset', '4')"},
+         storedLater + ", the removal of the old presets and palettes."},
+        {"a show of a patch",
+         {"INSERT INTO Patch (UUID, Channel, Type) VALUES ('P', 9, 'Old')"},
+         storedLater + ", the removal of the old patch."},
+        {"a show of both",
+         {"INSERT INTO PresetData (UUID, PresetType, PresetID) VALUES ('C', 'Color', '2')",
+          "INSERT INTO Patch (UUID, Channel, Type) VALUES ('P', 9, 'Old')"},
+         storedLater + ", the removal of the old presets and palettes, the removal of the old patch."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun();
+        for (const QString& insert : c.seed)
+            sql(insert);
+        run.replaceData = true;
+        const QString file = writeFile("show.xml", oneStack);
+        {
+            // The stack's commit and the two end removals'.
+            HeldRead reader(*show);
+            reader.EndAfterRefusals(3);
+            EXPECT_EQ(modVx76DocumentImport::ImportVx76XMLFile(run, file), Outcome::Stored);
+        }
+        EXPECT_EQ(log().filter("Stored with a later commit"), QStringList{c.line}) << progress->LogTextSoFar().toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PresetData") + count("SELECT COUNT(*) FROM Patch"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CueData"), 1);
+        EXPECT_FALSE(show->HoldsKeptTransaction());
+    }
+}

@@ -127,6 +127,52 @@ TEST_F(Vx76StreamRefusedCommit, KeptChunksGoInWithTheNextCommitOrAreNeitherStore
     }
 }
 
+// A Replace whose every commit another program's read refuses, the read
+// ending just before the run's end stores what waited: the line that names
+// what a later commit stored names an end removal only when it removed rows
+// the show held.
+TEST_F(Vx76StreamRefusedCommit, TheLineOfRowsStoredLaterNamesOnlyRemovalsOfRowsTheShowHeld)
+{
+    const QString path
+        = writeFile(QStringLiteral("show.xml"), document("<stacks><stack num=\"1\"><cue num=\"1\"><cue_data><fixture chan=\"1\">"
+                                                         "<int val=\"50\"/></fixture></cue_data></cue></stack></stacks>"));
+    const QString storedLater = "Stored with a later commit after a refused one: chunk 1";
+    struct Case {
+        const char* name;
+        const char* seed; // what the show holds before the run
+        QString line;
+    };
+    const Case cases[] = {
+        {"a fresh show", "", storedLater + "."},
+        {"a show of a patch", "INSERT INTO Patch (UUID, Channel, Type) VALUES ('P1', 1, 'Old')",
+         storedLater + ", the removal of the old patch."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"Patch", "Groups", "PresetData", "CueList", "CueData"})
+            sql(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        if (*c.seed)
+            sql(QLatin1String(c.seed));
+        ctx.log = std::make_shared<ImportLogSink>();
+        Vx76ImportOptions options = everything({QStringLiteral("1")});
+        options.ReplaceData = true;
+        thrdVx76XMLReader thread(runContext(analyse(path)));
+        {
+            // The stack's commit and the end removals' of the groups and the patch.
+            HeldRead reader(*show);
+            reader.EndAfterRefusals(3);
+            thread.ProcessFile(path, options);
+            thread.Wait();
+        }
+        ASSERT_TRUE(thread.ThreadFinished());
+        EXPECT_EQ(ctx.log->Text().split('\n').filter("Stored with a later commit"), QStringList{c.line})
+            << ctx.log->Text().toStdString();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Patch")), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CueData")), 1);
+        EXPECT_EQ(show->TransactionDepth(), 0);
+    }
+}
+
 // Held across the whole run, the read leaves the show nothing of the file:
 // the run is no stored one, its counts say nothing was imported, and one box
 // tells it once the run is taken back. The removals wait for the rows of

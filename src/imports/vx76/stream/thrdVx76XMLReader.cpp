@@ -88,7 +88,7 @@ void thrdVx76XMLReader::Run_XMLReaderChunks()
         // The chunks whose refused commit a later one stored, named where
         // their commit error lines stand (a log of errors only included):
         // those lines would otherwise stand for rows the show holds.
-        if (const QString storedLater = mCtx.rows.StoredLaterText(); !storedLater.isEmpty())
+        if (const QString storedLater = kinds.StoredLaterText(); !storedLater.isEmpty())
             mWriter->WriteImportLog(storedLater, true);
         // A file of which the show took no row is told as a file taken back.
         if (mCtx.tookNone && kinds.Brought() > 0)
