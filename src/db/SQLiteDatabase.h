@@ -311,8 +311,8 @@ public:
     int64_t FileErrorCode() const;
 
     // Raw handle for code that needs the C API; use under LockConnection().
-    // The connection's update hook is its own (TableWrites): one set on the
-    // handle replaces it.
+    // The connection's update and preupdate hooks are its own (TableWrites,
+    // StandingChanges): one set on the handle replaces them.
     sqlite3* Handle() const { return mDb; }
     std::unique_lock<std::recursive_mutex> LockConnection() const { return std::unique_lock(mMutex); }
 

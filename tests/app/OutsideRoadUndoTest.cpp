@@ -121,16 +121,7 @@ public:
     void grandMA3(bool second)
     {
         writeFile(QStringLiteral("gma3/orv_sequence_1_Main.xml"), kMA3);
-        prompts.answerFile(home.filePath(QStringLiteral("files/gma3")));
-        if (second)
-            prompts.answerDialog(Prompts::Button::Action);
-        ShownSteps steps;
-        steps.On<dlogMA3ChooseFiles>([](dlogMA3ChooseFiles* d) {
-            for (const char* button : {"bevlChooseFolder", "bevlAddAll", "pushOK"})
-                QTest::mouseClick(d->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-        });
-        ASSERT_TRUE(importEntry(QStringLiteral("grandMA3...")));
-        EXPECT_TRUE(steps.AllTaken());
+        grandMAFolder<dlogMA3ChooseFiles>(QStringLiteral("gma3"), QStringLiteral("grandMA3..."), second);
     }
     // Manage ▸ Console Data, the rows of that name (a sequence's cue list and
     // cue data, "All Patch") ticked for deletion.
@@ -152,16 +143,22 @@ public:
     // `replacing`: the show holds the file's sequence, and the user replaces it.
     void grandMA2(const QString& name, const QByteArray& file, bool replacing = false)
     {
+        writeFile(QStringLiteral("gma2/") + name, "<?xml version=\"1.0\"?><MA><Info showfile=\"Tour\"/>" + file + "</MA>");
+        grandMAFolder<dlogMA2ChooseFiles>(QStringLiteral("gma2"), QStringLiteral("grandMA2..."), replacing);
+    }
+    // A grandMA import of every file of the folder, each added in its file-choice dialog.
+    template <class ChooseFiles>
+    void grandMAFolder(const QString& folder, const QString& entry, bool replacing)
+    {
+        prompts.answerFile(home.filePath(QStringLiteral("files/") + folder));
         if (replacing)
             prompts.answerDialog(Prompts::Button::Action);
-        writeFile(QStringLiteral("gma2/") + name, "<?xml version=\"1.0\"?><MA><Info showfile=\"Tour\"/>" + file + "</MA>");
-        prompts.answerFile(home.filePath(QStringLiteral("files/gma2")));
         ShownSteps steps;
-        steps.On<dlogMA2ChooseFiles>([](dlogMA2ChooseFiles* d) {
+        steps.On<ChooseFiles>([](ChooseFiles* d) {
             for (const char* button : {"bevlChooseFolder", "bevlAddAll", "pushOK"})
-                QTest::mouseClick(d->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+                QTest::mouseClick(d->template findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
         });
-        ASSERT_TRUE(importEntry(QStringLiteral("grandMA2...")));
+        ASSERT_TRUE(importEntry(entry));
         EXPECT_TRUE(steps.AllTaken());
     }
 

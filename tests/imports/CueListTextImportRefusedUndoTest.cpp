@@ -23,6 +23,20 @@ protected:
     }
     QStringList errors;
 
+    // The cue list text import of `text`, its fields after the first ignored
+    // column mapped to `fields`, run to its end on the history.
+    void importText(const char* name, const char* text, const QStringList& fields)
+    {
+        CCueListImportOptions o;
+        o.DelimiterCharacter = ",";
+        o.CueIncrement = 1;
+        o.FieldsArray = QStringList{QString()} + fields;
+        thrdImportCueListCSV thread;
+        thread.ProcessFile(writeFile(name, text), o, show);
+        thread.Wait(10000);
+        ASSERT_TRUE(thread.IsThreadFinished());
+    }
+
     // The columns of the cue's row as SQL writes them (NULL, 0, '' and a
     // value apart), "name=value" each, one a line.
     std::string storedCue(const QStringList& columns)
@@ -48,14 +62,7 @@ TEST_F(CueListTextImportUndo, ARedoAfterARefusedUndoKeepsWhatTheCueHeldBeforeThe
     ASSERT_FALSE(stored.Error());
     const QStringList before = rows("SELECT * FROM CueList");
 
-    CCueListImportOptions o;
-    o.DelimiterCharacter = ",";
-    o.CueIncrement = 1;
-    o.FieldsArray = QStringList{QString(), "SequenceID", "CueNumber", "FadeTime"};
-    thrdImportCueListCSV thread;
-    thread.ProcessFile(writeFile("fades.txt", "1,5,3"), o, show);
-    thread.Wait(10000);
-    ASSERT_TRUE(thread.IsThreadFinished());
+    importText("fades.txt", "1,5,3", {"SequenceID", "CueNumber", "FadeTime"});
     ASSERT_EQ(rows("SELECT FadeTime FROM CueList"), QStringList{"3"});
     ASSERT_EQ(CommandHistory::UndoMenuText(), "Undo Cue List Text Import");
 
@@ -100,14 +107,7 @@ TEST_F(CueListTextImportUndo, AnUndoGivesBackTheNullsAndValuesTheCueHeld)
     const std::string before = storedCue(columns);
     ASSERT_EQ(storedCue(heldColumns), heldValues);
 
-    CCueListImportOptions o;
-    o.DelimiterCharacter = ",";
-    o.CueIncrement = 1;
-    o.FieldsArray = QStringList{QString(), "SequenceID", "CueNumber", "Name"};
-    thrdImportCueListCSV thread;
-    thread.ProcessFile(writeFile("names.txt", "1,5,Close"), o, show);
-    thread.Wait(10000);
-    ASSERT_TRUE(thread.IsThreadFinished());
+    importText("names.txt", "1,5,Close", {"SequenceID", "CueNumber", "Name"});
     ASSERT_EQ(CommandHistory::UndoMenuText(), "Undo Cue List Text Import");
     for (const char* round : {"first undo", "undo after a redo"}) {
         SCOPED_TRACE(round);
