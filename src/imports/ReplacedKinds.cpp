@@ -117,6 +117,11 @@ KeptImportRows::Landed ReplacedKinds::Row(const QString& kind, const QString& st
             return written ? KeptImportRows::Landed::Stored : lost();
         }
         const KeptImportRows::Landed landed = mRows.WriteRow(mDb, step, writeRow);
+        // Written but lost with its commit (the level the run's mark goes in
+        // with): the show's reason is the commit's, which the row's own
+        // error line names.
+        if (landed == KeptImportRows::Landed::Lost && written)
+            mRefusal = mRows.Refusal();
         e.taken = e.taken || landed != KeptImportRows::Landed::Lost;
         return landed;
     }

@@ -32,6 +32,9 @@ namespace {
 enum class Road {
     MA2Groups,
     MA2Patch,
+    // Two devices, on the show's old patch or on a show with none.
+    MA2TwoDevices,
+    MA2TwoDevicesOnANewPatch,
     MA2Sequence,
     MA2Dialog,
     MA2SequenceDialog,
@@ -63,6 +66,11 @@ const QByteArray kGroups
 const QByteArray kLayers = "<MA><Layers><Layer index=\"1\" name=\"Spots\"><Fixture index=\"0\" name=\"Spot 1\" fixture_id=\"1\">"
                            "<SubFixture index=\"0\"><Patch><Address>1</Address></Patch></SubFixture></Fixture></Layer>"
                            "</Layers></MA>";
+const QByteArray kTwoLayers
+    = "<MA><Layers><Layer index=\"1\" name=\"Spots\"><Fixture index=\"0\" name=\"Spot 1\" fixture_id=\"1\">"
+      "<SubFixture index=\"0\"><Patch><Address>1</Address></Patch></SubFixture></Fixture>"
+      "<Fixture index=\"1\" name=\"Spot 2\" fixture_id=\"2\"><SubFixture index=\"0\"><Patch><Address>20</Address></Patch>"
+      "</SubFixture></Fixture></Layer></Layers></MA>";
 // One cue with the data of two channels: the cue lists and the cue data, two commits.
 const QByteArray kMA2Sequence
     = "<MA><Info showfile=\"Show\"/><Sequ index=\"0\" name=\"Main\"><Cue index=\"1\"><Number number=\"2\" "
@@ -82,6 +90,8 @@ const char* kConsole = "SELECT ifnull(ConsoleDataFormat, '') || '|' || ifnull(Co
 const char* kProduction = "SELECT ProductionImportFileName FROM ProductionInfo";
 const char* kNotImported = "ERROR - File not imported, the rows it replaces could not be deleted.";
 const QString kLocked = QStringLiteral("database is locked");
+const char* kStoredLater = "Stored with a later commit";
+const char* kPatchNames = "SELECT group_concat(Name, ',') FROM Patch";
 
 const std::vector<HeldReadCase>& cases()
 {
@@ -92,7 +102,8 @@ const std::vector<HeldReadCase>& cases()
          Road::MA2Groups,
          1,
          {{kGroupNames, "New A,New B"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
-         {"Group Data Commit Error : database is locked", "Groups Added : 2"},
+         {"Group Data Commit Error : database is locked", "Groups Added : 2",
+          "Stored with a later commit after a refused one: the groups."},
          {"Group Import Error", kNotImported, "ERROR - Database Commit Error"}},
         {"APatchHeldToItsEndKeepsTheOldOne",
          Road::MA2Patch,
@@ -100,21 +111,39 @@ const std::vector<HeldReadCase>& cases()
          {{"SELECT group_concat(Name, ',') FROM Patch", "old"}, {kConsole, "|"}},
          {"ERROR - Database Commit Error : database is locked",
           "              Nothing of this file is stored from the device Spot 1 on.", "ERROR - Nothing of this file is stored."},
-         {"Added :", kNotImported}},
+         {"Added :", kNotImported, kStoredLater}},
+        // The first device waits with the old patch's removal; the second
+        // joins it, and both go in at the file's end.
+        {"APatchRefusedOnceGoesInWithItsRemoval",
+         Road::MA2TwoDevices,
+         1,
+         {{kPatchNames, "Spot 1,Spot 2"}, {kConsole, "4|tracking"}},
+         {"Added : 2 Devices.", "Stored with a later commit after a refused one: the device Spot 1, the devices saved after it."},
+         {"Save Object Error", "ERROR - Database Commit Error"}},
+        // With no removal to wait with, the first device is its own commit,
+        // with the show's console: refused, it is lost, and its line says why.
+        {"ADeviceRefusedOnANewPatchIsToldWithTheShowsReason",
+         Road::MA2TwoDevicesOnANewPatch,
+         1,
+         {{kPatchNames, "Spot 2"}, {kConsole, "4|tracking"}},
+         {"Patch Save Object Error: database is locked", "Added : 1 Devices."},
+         {kStoredLater}},
         // The production information, the console and the cue lists go with
         // the cue data, whose refused commit the end of the file takes along.
         {"RefusedCueListsGoInWithTheCueData",
          Road::MA2Sequence,
          1,
          {{kMA2Cues, "2"}, {kMA2CueData, "1,2"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
-         {"Cue Data Commit Error : database is locked", "Cues Added : 1", "Channel Cues Added : 2"},
+         {"Cue Data Commit Error : database is locked", "Cues Added : 1", "Channel Cues Added : 2",
+          "Stored with a later commit after a refused one: the cue lists and cue data."},
          {"ERROR - Database Commit Error", "Error updating ProductionInfo database."}},
         {"AGrandMA2SequenceHeldToItsEndIsToldNotStored",
          Road::MA2Sequence,
          0,
          {{kMA2Cues, ""}, {kMA2CueData, ""}, {kConsole, "|"}, {kProduction, "before"}},
-         {"Cue Data Commit Error : database is locked", "              Nothing of this file is stored from the cue lists on."},
-         {"Error updating ProductionInfo database.", "Added :"}},
+         {"Cue Data Commit Error : database is locked",
+          "              Nothing of this file is stored from the cue lists and cue data on."},
+         {"Error updating ProductionInfo database.", "Added :", kStoredLater}},
         // The dialog writes nothing of its own: a file nothing of which is
         // stored leaves the old groups, the show's console and the last
         // imported file as they were.
@@ -131,14 +160,16 @@ const std::vector<HeldReadCase>& cases()
          Road::MA2SequenceDialog,
          0,
          {{kMA2Cues, ""}, {kMA2CueData, ""}, {kConsole, "|"}, {kProduction, "before"}},
-         {"Cue Data Commit Error : database is locked", "              Nothing of this file is stored from the cue lists on."},
+         {"Cue Data Commit Error : database is locked",
+          "              Nothing of this file is stored from the cue lists and cue data on."},
          {"Added :"},
          {ConsoleDataOps::NothingStoredMessage(kLocked)}},
         {"AGrandMA2SequenceLetGoMidFileIsStoredWithoutABox",
          Road::MA2SequenceDialog,
          1,
          {{kMA2Cues, "2"}, {kMA2CueData, "1,2"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
-         {"Cues Added : 1", "Channel Cues Added : 2"},
+         {"Cues Added : 1", "Channel Cues Added : 2",
+          "Stored with a later commit after a refused one: the cue lists and cue data."},
          {"ERROR - Database Commit Error"}},
         // The old sequence goes with the file's rows: held to the end, the
         // show keeps it, and its console.
@@ -147,7 +178,7 @@ const std::vector<HeldReadCase>& cases()
          0,
          {{kMA2Cues, "9"}, {kMA2CueData, "99"}, {kConsole, "|"}, {kProduction, "before"}},
          {"Cue Data Commit Error : database is locked",
-          "              Nothing of this file is stored from the removal of the old rows on."},
+          "              Nothing of this file is stored from the removal of the old rows with the cue lists and cue data on."},
          {"Added :"},
          {ConsoleDataOps::NothingStoredMessage(kLocked)}},
         // Let go once the file's commit was refused: the file replaces the old sequence whole.
@@ -155,13 +186,15 @@ const std::vector<HeldReadCase>& cases()
          Road::MA2Replace,
          1,
          {{kMA2Cues, "2"}, {kMA2CueData, "1,2"}, {kConsole, "4|tracking"}, {kProduction, "Show"}},
-         {"Cues Added : 1", "Channel Cues Added : 2"},
+         {"Cues Added : 1", "Channel Cues Added : 2",
+          "Stored with a later commit after a refused one: the removal of the old rows with the cue lists and cue data."},
          {"ERROR - Database Commit Error", "Delete Error"}},
         {"ARefusedGrandMA3SequenceGoesInAtTheEnd",
          Road::MA3Sequence,
          1,
          {{kMA3Cues, "1,2"}, {kConsole, "7|tracking"}},
-         {"Cue List Commit Error: database is locked", "Sequence: Main Cues Saved: 2"},
+         {"Cue List Commit Error: database is locked", "Sequence: Main Cues Saved: 2",
+          "Stored with a later commit after a refused one: the sequence Main."},
          {"ERROR - Database Commit Error"}},
         {"AGrandMA3SequenceHeldToItsEndIsToldNotStored",
          Road::MA3Sequence,
@@ -169,7 +202,7 @@ const std::vector<HeldReadCase>& cases()
          {{kMA3Cues, ""}, {kConsole, "|"}},
          {"ERROR - Database Commit Error : database is locked",
           "              Nothing of this file is stored from the sequence Main on."},
-         {"Cues Saved"}},
+         {"Cues Saved", kStoredLater}},
         {"AGrandMA3SequenceHeldToItsEndIsToldInOneBox",
          Road::MA3Dialog,
          0,
@@ -193,8 +226,18 @@ const std::vector<HeldReadCase>& cases()
          Road::MA3Dialog,
          1,
          {{kMA3Cues, "1,2"}, {kConsole, "7|tracking"}},
-         {"Cue List Commit Error: database is locked", "Sequence: Main Cues Saved: 2"},
+         {"Cue List Commit Error: database is locked", "Sequence: Main Cues Saved: 2",
+          "Stored with a later commit after a refused one: the sequence Main."},
          {"ERROR - Database Commit Error"}},
+        // A log of errors only keeps the commit error: the line that answers it too.
+        {"AGrandMA3SequenceLetGoMidFileIsToldInALogOfErrorsOnly",
+         Road::MA3Dialog,
+         1,
+         {{kMA3Cues, "1,2"}},
+         {"Cue List Commit Error: database is locked", "Stored with a later commit after a refused one: the sequence Main."},
+         {},
+         {},
+         true},
         // The old sequence goes with the file's rows: held to the end, the
         // show keeps it, and its console.
         {"ARefusedGrandMA3ReplacementKeepsTheOldSequence",
@@ -209,7 +252,8 @@ const std::vector<HeldReadCase>& cases()
          Road::MA3Replace,
          1,
          {{kMA3Cues, "1,2"}, {kConsole, "7|tracking"}},
-         {"Cue List Commit Error: database is locked", "Sequence: Main Cues Saved: 2"},
+         {"Cue List Commit Error: database is locked", "Sequence: Main Cues Saved: 2",
+          "Stored with a later commit after a refused one: the sequence Main."},
          {"ERROR - Database Commit Error", "Delete Error"}},
     };
     return all;
@@ -261,7 +305,8 @@ TEST_P(GrandMA23HeldRead, TheImportEndsSoundAndTellsTheRefusal)
 {
     const HeldReadCase& c = GetParam();
     sql("INSERT INTO Groups (UUID, GroupID, GroupName) VALUES ('A1', '91', 'old')");
-    sql("INSERT INTO Patch (UUID, DeviceGroup, Name) VALUES ('A1', 'Old', 'old')");
+    if (c.road != Road::MA2TwoDevicesOnANewPatch)
+        sql("INSERT INTO Patch (UUID, DeviceGroup, Name) VALUES ('A1', 'Old', 'old')");
     sql("INSERT INTO ProductionInfo (ProductionImportFileName) VALUES ('before')");
     const bool replacing = c.road == Road::MA2Replace || c.road == Road::MA3Replace;
     if (replacing) {
@@ -278,6 +323,8 @@ TEST_P(GrandMA23HeldRead, TheImportEndsSoundAndTellsTheRefusal)
     switch (c.road) {
     case Road::MA2Groups: log = runMA2<thrdImportMA2Groups>(writeFile("groups.xml", kGroups)); break;
     case Road::MA2Patch: log = runMA2<thrdImportMA2Layers>(writeFile("patch.xml", kLayers)); break;
+    case Road::MA2TwoDevices:
+    case Road::MA2TwoDevicesOnANewPatch: log = runMA2<thrdImportMA2Layers>(writeFile("patch.xml", kTwoLayers)); break;
     case Road::MA2Sequence: log = runMA2<thrdImportMA2Sequence>(writeFile("seq.xml", kMA2Sequence)); break;
     case Road::MA2Dialog:
     case Road::MA2SequenceDialog:

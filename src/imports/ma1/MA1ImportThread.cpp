@@ -38,6 +38,7 @@ void MA1ImportThread::Run()
     mRowsWritten = 0;
     mRunEnd = {};
     mRunEnded = false;
+    mStoredLaterTold = false;
     mRemovalLines.clear();
     mReplacedKinds.clear();
     mBroughtKinds.clear();
@@ -100,6 +101,11 @@ void MA1ImportThread::endKeptRows()
         LogText(text);
     for (const QString& text : mKept.TakeStoredLines())
         LogText(text);
+    // The steps whose refused commit a later one stored, after their error
+    // lines, which would otherwise stand for rows the show holds; told once,
+    // though a cancelled run ends its kept rows again.
+    if (const QString storedLater = mKept.StoredLaterText(); !storedLater.isEmpty() && !std::exchange(mStoredLaterTold, true))
+        LogText(storedLater);
     // Every commit of the file refused and taken back: none of it went in.
     if (mKept.StoredNothing())
         mKeptOut = true;

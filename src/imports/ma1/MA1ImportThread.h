@@ -35,7 +35,8 @@ struct ParameterBlock;
 // (another program reading the file) is logged too, and its rows wait on the
 // connection for the run's next commit, which takes them with it; what still
 // waits when the file ends is committed then, or, refused again, rolled back
-// with two lines saying from which step on nothing is stored. A run that
+// with two lines saying from which step on nothing is stored; the steps whose
+// refused commit a later one stored are named in one line. A run that
 // raises logs "ERROR - " and the reason, the level it had open is rolled
 // back, and it counts as finished like any other. Every row of the file the
 // show refused (an insert, or a commit taken back) is counted, and the file
@@ -197,6 +198,7 @@ private:
     std::optional<ReplacedKinds> mKinds;
     ImportRunEnd mRunEnd;
     bool mRunEnded = false;
+    bool mStoredLaterTold = false;
     QStringList mRemovalLines; // waiting for their level's outermost commit
     QStringList mReplacedKinds, mBroughtKinds;
     int64_t mRowsWritten = 0;

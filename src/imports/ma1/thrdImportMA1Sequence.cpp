@@ -92,7 +92,8 @@ void thrdImportMA1Sequence::Event_Run()
     if (!StoreConsole())
         return;
     const int64_t refusedBefore = KeptRows().RefusedRows();
-    CueRowsUnit unit(mCtx.db, KeptRows(), mReplaced.isEmpty() ? QString() : QStringLiteral("the removal of the old rows"));
+    // Named by the commit that holds the file's first cue data (unitStep).
+    CueRowsUnit unit(mCtx.db, KeptRows(), QString());
     if (!mReplaced.isEmpty()) {
         QStringList removalLines;
         for (const QString& table : ConsoleDataOps::ImportedSequenceTables(mCtx.db, mReplaced))
@@ -133,6 +134,25 @@ void thrdImportMA1Sequence::Event_Run()
     // The cue rows released into the unit, not yet counted with a commit.
     int64_t cueRowsHeld = 0;
     CueLedger& ledger = unit.Cues();
+    bool cueListWritten = false;
+    bool fileRead = false;
+    // What the unit holds when it is committed with `block` (the block with
+    // the file's first cue data, none at the file's end), as the lines that
+    // tell a refused commit name it: the removal of the old rows, the cue
+    // list and that block.
+    auto unitStep = [&](const QString& block) {
+        QStringList held;
+        if (!mReplaced.isEmpty())
+            held << QStringLiteral("the removal of the old rows");
+        if (cueListWritten && !cues.empty())
+            held << QStringLiteral("the cue list");
+        if (!block.isEmpty())
+            held << block;
+        if (held.isEmpty())
+            return QString();
+        const QString first = held.takeFirst();
+        return held.isEmpty() ? first : first + QStringLiteral(" with ") + held.join(QStringLiteral(" and "));
+    };
 
     // Every block is written in a transaction of its own. A row the show
     // refuses is logged and still counted among the block's cues; a refused
@@ -205,15 +225,20 @@ void thrdImportMA1Sequence::Event_Run()
             ledger.DataRow(key, went, went ? db->LastRowID() : 0);
             inserted += went ? 1 : 0;
         }
-        const int64_t held = unit.Holding() ? std::exchange(cueRowsHeld, 0) : 0;
-        CommitBlock(transaction, QStringLiteral("CueData Commit Error: "), BlockStep(block), &unit, inserted + held);
+        const bool holding = unit.Holding();
+        const int64_t held = holding ? std::exchange(cueRowsHeld, 0) : 0;
+        // A block of no data leaves the unit to be named by the next one.
+        const QString step = !holding       ? BlockStep(block)
+                             : inserted > 0 ? unitStep(BlockStep(block))
+                             : fileRead     ? unitStep(QString())
+                                            : QString();
+        CommitBlock(transaction, QStringLiteral("CueData Commit Error: "), step, &unit, inserted + held);
         LogBlockSummary(*lines, QStringLiteral(" - Cues : ") + QString::number(rows) + QStringLiteral(" Parameters : ")
                                     + QString::number(stored));
     };
 
     // The cue list goes in before the cue data, as soon as lines 1 to 19 gave
     // its cues, so each cue's data can follow only a cue row the show took.
-    bool cueListWritten = false;
     auto writeCueList = [&] {
         if (std::exchange(cueListWritten, true) || cues.empty())
             return;
@@ -329,6 +354,7 @@ void thrdImportMA1Sequence::Event_Run()
     reader.Close();
     writeCueList();
     SetProgressTextLine3(QStringLiteral("Adding to database."));
+    fileRead = true;
     writeChannelBlock();
 
     // A file without cue data commits its cue list here.

@@ -304,6 +304,10 @@ void thrdImportMA2Frame::Run()
         LogText(text);
     for (const QString& text : refused)
         LogText(text, true);
+    // The steps whose refused commit a later one stored: their error lines
+    // would otherwise stand for rows the show holds.
+    if (const QString storedLater = mKept.StoredLaterText(); !storedLater.isEmpty())
+        LogText(storedLater);
     endFile();
     // Every commit of the file refused and taken back, or every row: none of it went in.
     if (mKept.StoredNothing() || mKinds.TookNone())

@@ -44,7 +44,8 @@ class MA2ParseSession;
 // (another program reading the file) is logged too, and its rows wait on the
 // connection for the run's next commit, which takes them with it; what still
 // waits when the file ends is committed then, or, refused again, rolled back
-// with two error lines saying from which step on nothing is stored. What of
+// with two error lines saying from which step on nothing is stored; the
+// steps whose refused commit a later one stored are named in one line. What of
 // the file the show did not take (its refused rows, counted, and the kinds
 // that keep their old rows) is logged at the file's end in the words of the
 // run's one box, which the dialog shows once the run has ended; a file of

@@ -1,5 +1,6 @@
 #include "imports/ma2/thrdImportMA2Layers.h"
 
+#include "db/SQLiteDatabase.h"
 #include "imports/ma2/CMA2PatchItem.h"
 #include "imports/ma2/MA2ParseSession.h"
 #include "records/console/CConsolePatch.h"
@@ -66,8 +67,11 @@ int64_t thrdImportMA2Layers::Save()
         ORV_COPY(ProportionalPatchIntensity);
 #undef ORV_COPY
         // Each device its own commit: one the show refuses to the end is named
-        // in the line that says from where on nothing is stored.
-        if (saveKindRecord(patch, QStringLiteral("the device ") + item->Name, QStringLiteral("Patch Save Object Error: ")))
+        // in the line that says from where on nothing is stored. The devices
+        // saved while a refused one waits go in with it, as one.
+        const QString step = mCtx.db->HoldsKeptTransaction() ? QStringLiteral("the devices saved after it")
+                                                             : QStringLiteral("the device ") + item->Name;
+        if (saveKindRecord(patch, step, QStringLiteral("Patch Save Object Error: ")))
             ++count;
     }
     return count;

@@ -56,7 +56,18 @@ int64_t thrdImportMA2Sequence::Save()
     mCueListCount = 0;
     mRemovalRefused = false;
     mTakenBack = false;
-    CueRowsUnit unit(mCtx.db, KeptRows(), mReplaced.isEmpty() ? QString() : QStringLiteral("the removal of the old rows"));
+    const auto& lists = mSession.mCueListItems;
+    const auto& data = mSession.mCueDataItems;
+    // Named for what the file's one commit holds, as the lines that tell a
+    // refused commit name it.
+    const QString rowsStep = lists.empty()  ? QStringLiteral("the cue data")
+                             : data.empty() ? QStringLiteral("the cue lists")
+                                            : QStringLiteral("the cue lists and cue data");
+    const QString removalStep = QStringLiteral("the removal of the old rows");
+    CueRowsUnit unit(mCtx.db, KeptRows(),
+                     mReplaced.isEmpty()             ? QString()
+                     : lists.empty() && data.empty() ? removalStep
+                                                     : removalStep + QStringLiteral(" with ") + rowsStep);
     if (!mReplaced.isEmpty()) {
         QString error;
         if (!ConsoleDataOps::RemoveImportedSequence(mCtx, mReplaced, error)) {
@@ -68,8 +79,6 @@ int64_t thrdImportMA2Sequence::Save()
         }
         NoteReplacesRows();
     }
-    const auto& lists = mSession.mCueListItems;
-    const auto& data = mSession.mCueDataItems;
     if (lists.empty() && data.empty()) {
         unit.End();
         return 0;
@@ -137,12 +146,10 @@ int64_t thrdImportMA2Sequence::Save()
     // Its line follows the cue lists' count line with the rows' own.
     KeptImportRows::Landed landed = KeptImportRows::Landed::Stored;
     if (data.empty())
-        landed = commitTable(level, QStringLiteral("Cue List Commit Error : "), QStringLiteral("the cue lists"), nullptr, &unit,
-                             mCueListCount);
+        landed = commitTable(level, QStringLiteral("Cue List Commit Error : "), rowsStep, nullptr, &unit, mCueListCount);
     else
-        landed = commitTable(level, QStringLiteral("Cue Data Commit Error : "),
-                             lists.empty() ? QStringLiteral("the cue data") : QStringLiteral("the cue lists"), &mCueDataErrors,
-                             &unit, mCueListCount + count);
+        landed = commitTable(level, QStringLiteral("Cue Data Commit Error : "), rowsStep, &mCueDataErrors, &unit,
+                             mCueListCount + count);
     const CueRowsUnit::Ended ended = unit.End();
     // A commit the show lost holds none of the rows the counts would name.
     if (landed == KeptImportRows::Landed::Lost) {

@@ -82,6 +82,9 @@ void thrdImportMA3::Run()
             mCtx.LogText(text);
         for (const QString& text : refused)
             mCtx.LogError(text);
+        // Beside the commit error lines it answers, a log of errors only included.
+        if (const QString storedLater = mCtx.kept.StoredLaterText(); !storedLater.isEmpty())
+            mCtx.LogError(storedLater);
         endRun(!refused.isEmpty());
     }
     mThreadFinished.store(true, std::memory_order_release);

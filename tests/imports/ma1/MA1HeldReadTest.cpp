@@ -50,6 +50,7 @@ struct HeldReadCase {
 // The console of the show: its format and control type.
 const char* kConsole = "SELECT ifnull(ConsoleDataFormat, '') || '|' || ifnull(ConsoleDataControlType, '') FROM VersionInfo";
 const char* kNotImported = "ERROR - File not imported, the rows it replaces could not be deleted.";
+const char* kStoredLater = "Stored with a later commit";
 const QString kNothingStored = ConsoleDataOps::NothingStoredMessage(QStringLiteral("database is locked"));
 
 void PrintTo(const HeldReadCase& c, std::ostream* os) { *os << c.name; }
@@ -73,7 +74,8 @@ const std::vector<HeldReadCase>& cases()
          1,
          false,
          {{kSequenceData, kAllSequenceData}, {kSequenceCues, "1,2"}},
-         {"CueData Commit Error: database is locked", "Channel : 1 - Cues : 2 Parameters : 1"},
+         {"CueData Commit Error: database is locked", "Channel : 1 - Cues : 2 Parameters : 1",
+          "Stored with a later commit after a refused one: the cue list with Channel : 1."},
          {"ERROR - Database Commit Error"}},
         // The cue list goes in with the first block: three commits, then the file's end.
         {"EveryCommitRefusedGoesInAtTheEnd",
@@ -81,7 +83,8 @@ const std::vector<HeldReadCase>& cases()
          3,
          false,
          {{kSequenceData, kAllSequenceData}, {kSequenceCues, "1,2"}},
-         {"CueData Commit Error: database is locked", "Cue List has : 2 - Cues"},
+         {"CueData Commit Error: database is locked", "Cue List has : 2 - Cues",
+          "Stored with a later commit after a refused one: the cue list with Channel : 1, Channel : 2, Channel : 3."},
          {"ERROR - Database Commit Error"}},
         {"ASequenceHeldToItsEndIsToldNotStored",
          Road::Sequence,
@@ -89,15 +92,16 @@ const std::vector<HeldReadCase>& cases()
          false,
          {{kSequenceData, ""}, {kSequenceCues, ""}},
          {"ERROR - Database Commit Error : database is locked",
-          "              Nothing of this file is stored from Channel : 1 on."},
-         {}},
+          "              Nothing of this file is stored from the cue list with Channel : 1 on."},
+         {kStoredLater}},
         // The group's removal waits with the first device: refused once, they go in together with the next commit.
         {"ADeviceGroupsRemovalGoesInWithItsFirstDevice",
          Road::Devices,
          1,
          false,
          {{"SELECT group_concat(Name, ',') FROM Patch", "kept,Spot 1,Spot 2,Spot 3"}},
-         {"Import Device conflict - Deleting Device Group Data 1.Spots", "Added : 3 Devices."},
+         {"Import Device conflict - Deleting Device Group Data 1.Spots", "Added : 3 Devices.",
+          "Stored with a later commit after a refused one: Patch."},
          {"Delete Error", "Insert Error", kNotImported}},
         {"DevicesHeldToTheirEndKeepTheOldGroup",
          Road::Devices,
@@ -105,7 +109,7 @@ const std::vector<HeldReadCase>& cases()
          false,
          {{"SELECT group_concat(Name, ',') FROM Patch", "old a,old b,kept"}},
          {"ERROR - Database Commit Error : database is locked", "              Nothing of this file is stored from Patch on."},
-         {"Added :", kNotImported, "Deleting Device Group Data"}},
+         {"Added :", kNotImported, "Deleting Device Group Data", kStoredLater}},
         {"PresetsHeldToTheirEndKeepTheOldOnes",
          Road::Presets,
          0,
@@ -113,13 +117,14 @@ const std::vector<HeldReadCase>& cases()
          {{"SELECT group_concat(PresetName, ',') FROM PresetData", "old a,old b,kept"}},
          {"Preset Data Commit Error: database is locked", "ERROR - Database Commit Error : database is locked",
           "              Nothing of this file is stored from Channel : 1 on."},
-         {"Delete Error", kNotImported, "Deleting Preset Data"}},
+         {"Delete Error", kNotImported, "Deleting Preset Data", kStoredLater}},
         {"TheConsoleTheDialogCouldNotWriteGoesInWithTheRows",
          Road::Dialog,
          2,
          false,
          {{kSequenceData, kAllSequenceData}, {kSequenceCues, "1,2"}, {kConsole, "1|tracking"}},
-         {"Cue List has : 2 - Cues"},
+         {"Cue List has : 2 - Cues",
+          "Stored with a later commit after a refused one: the cue list with Channel : 1, Channel : 2."},
          {"ERROR"}},
         {"ASequenceHeldToItsEndThroughTheDialogIsToldInOneBox",
          Road::Dialog,
@@ -127,8 +132,8 @@ const std::vector<HeldReadCase>& cases()
          false,
          {{kSequenceData, ""}, {kSequenceCues, ""}, {kConsole, "|"}},
          {"CueData Commit Error: database is locked", "ERROR - Database Commit Error : database is locked",
-          "              Nothing of this file is stored from Channel : 1 on."},
-         {},
+          "              Nothing of this file is stored from the cue list with Channel : 1 on."},
+         {kStoredLater},
          {kNothingStored}},
         // The old sequence goes with the file's rows: held to the end, the show
         // keeps it, and the log names no removal.
@@ -137,18 +142,18 @@ const std::vector<HeldReadCase>& cases()
          0,
          false,
          {{kSequenceData, "99/9"}, {kSequenceCues, "9"}, {kConsole, "|"}},
-         {"              Nothing of this file is stored from the removal of the old rows on.",
+         {"              Nothing of this file is stored from the removal of the old rows with the cue list and Channel : 1 on.",
           // The log says what the box says.
           "ERROR - " + ConsoleDataOps::NothingStoredText()},
-         {"Import conflict - Delete Error", "Deleting sequence"},
+         {"Import conflict - Delete Error", "Deleting sequence", kStoredLater},
          {kNothingStored}},
         {"AReplacementWhoseFileIsHeldToItsEndKeepsTheOldSequence",
          Road::Replace,
          0,
          true,
          {{kSequenceData, "99/9"}, {kSequenceCues, "9"}},
-         {"              Nothing of this file is stored from the removal of the old rows on."},
-         {"Import conflict - Delete Error"},
+         {"              Nothing of this file is stored from the removal of the old rows with the cue list and Channel : 1 on."},
+         {"Import conflict - Delete Error", kStoredLater},
          {kNothingStored}},
         // The cue list and the first block went in; the show refused the two blocks after.
         {"ASequenceReadFromMidFileEndsWithTheRowsItLost",
@@ -158,7 +163,7 @@ const std::vector<HeldReadCase>& cases()
          {{kSequenceData, "1/1,1/2"}, {kSequenceCues, "1,2"}, {kConsole, "1|tracking"}},
          {"CueData Commit Error: database is locked", "              Nothing of this file is stored from Channel : 2 on.",
           "ERROR - " + ImportRunEnd::NotAllStoredText(4, false)},
-         {},
+         {kStoredLater},
          {ImportRunEnd::NotAllStoredText(4, false) + "\ndatabase is locked"}},
         {"AReplacementRefusedOnceGoesInWhole",
          Road::Replace,
@@ -166,7 +171,9 @@ const std::vector<HeldReadCase>& cases()
          true,
          {{kSequenceData, kAllSequenceData}, {kSequenceCues, "1,2"}, {kConsole, "1|tracking"}},
          {"CueData Commit Error: database is locked", "Cue List has : 2 - Cues",
-          "Import Sequence conflict - Deleting sequence (CueData) Seq 1"},
+          "Import Sequence conflict - Deleting sequence (CueData) Seq 1",
+          "Stored with a later commit after a refused one: the removal of the old rows with the cue list and Channel : 1, "
+          "Channel : 2, Channel : 3."},
          {"ERROR - Database Commit Error", "Delete Error"}},
     };
     return all;
