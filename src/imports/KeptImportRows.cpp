@@ -150,12 +150,13 @@ QStringList KeptImportRows::CountLine(const QString& line)
 
 QStringList KeptImportRows::TakeStoredLines() { return std::exchange(mStoredLines, {}); }
 
-QString KeptImportRows::StoredLaterText() const
+QString KeptImportRows::StoredLaterText(const QStringList& leaveOut) const
 {
     // A level given no name of its own (a unit no level was released into)
     // holds nothing a name would tell.
     QStringList steps = mStoredLater;
-    steps.removeAll(QString());
+    for (const QString& step : leaveOut + QStringList{QString()})
+        steps.removeAll(step);
     if (steps.isEmpty())
         return {};
     return QStringLiteral("Stored with a later commit after a refused one: ") + steps.join(QStringLiteral(", "))

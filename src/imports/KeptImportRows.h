@@ -91,7 +91,9 @@ public:
     // the steps whose refused commit a later one stored (StoredLater): the
     // line an import tells after the error lines of those commits, so that
     // none of them stands for rows the show holds. Empty when there are none.
-    QString StoredLaterText() const;
+    // `leaveOut`: steps that stored nothing a name would tell (a removal of
+    // a kind the show held no row of).
+    QString StoredLaterText(const QStringList& leaveOut = {}) const;
     const QStringList& Lost() const { return mLost; }
     // The reason of the last commit or write that failed.
     const QString& Refusal() const { return mRefusal; }

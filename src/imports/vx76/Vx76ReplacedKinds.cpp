@@ -131,18 +131,7 @@ void Vx76ReplacedKinds::KeptRowsEnded(bool stored)
     mLinesSinceCommit.clear();
 }
 
-QString Vx76ReplacedKinds::StoredLaterText() const
-{
-    // KeptImportRows::StoredLaterText's line, of fewer steps: a step given no
-    // name is left out there too.
-    QStringList steps = mRows.StoredLater();
-    for (const QString& step : mEmptyEndRemovals + QStringList{QString()})
-        steps.removeAll(step);
-    if (steps.isEmpty())
-        return {};
-    return QStringLiteral("Stored with a later commit after a refused one: ") + steps.join(QStringLiteral(", "))
-           + QLatin1Char('.');
-}
+QString Vx76ReplacedKinds::StoredLaterText() const { return mRows.StoredLaterText(mEmptyEndRemovals); }
 
 QStringList Vx76ReplacedKinds::KeptKinds() const
 {
