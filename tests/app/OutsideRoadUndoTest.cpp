@@ -233,6 +233,7 @@ public:
         add->AppendCommand(std::make_shared<CmdAddFixtures>(fixture));
         ASSERT_TRUE(CommandHistory::ExecuteCommand(add));
     }
+    QString importLog() const { return window->ImportLogText(); }
     // Triggers of another program's that refuse every new row of these tables, until dropped.
     void refuseInserts(const QStringList& tables, bool refusing = true)
     {
@@ -315,8 +316,7 @@ const QByteArray kMA2Sequence = "<Sequ index=\"0\" name=\"Main\"><Cue index=\"1\
                                 "<CuePart index=\"0\"/></Cue><Cue index=\"2\"><Number number=\"2\" sub_number=\"0\"/>"
                                 "<CuePart index=\"0\"/></Cue></Sequ>";
 // A preset without a value: the file adds none.
-const QByteArray kMA2EmptyPreset = "<Preset index=\"0\" preset_mode=\"Universal\"><Values><Attributes><PresetValue>"
-                                   "<Attribute name=\"D\"/></PresetValue></Attributes></Values></Preset>";
+const QByteArray kMA2EmptyPreset = "<Preset index=\"0\" preset_mode=\"Universal\"/>";
 
 const QStringList kCueTables{QStringLiteral("CueList"), QStringLiteral("CueData")};
 const QStringList kOtherTables{QStringLiteral("Patch"), QStringLiteral("Hog2UserNums"), QStringLiteral("PresetData")};
@@ -376,7 +376,11 @@ const KeptRoad kKeptRoads[] = {
          t.refuseInserts(kCueTables, false);
      }},
     {"GrandMA2PresetsAddingNone", [](Roads& t) { t.eos(kEosShow, Prompts::Button::Action); },
-     [](Roads& t) { t.grandMA2(QStringLiteral("orv_presets_dimmer_1.xml"), kMA2EmptyPreset); }},
+     [](Roads& t) {
+         t.grandMA2(QStringLiteral("orv_presets_dimmer_1.xml"), kMA2EmptyPreset);
+         EXPECT_TRUE(t.importLog().contains(QStringLiteral("Presets Added : 0"))) << t.importLog().toStdString();
+         EXPECT_EQ(t.showRows({QStringLiteral("PresetData")}), "PresetData");
+     }},
     {"EosMergeOfAPatchOnly", [](Roads& t) { t.eos(kEosShow, Prompts::Button::Action); },
      [](Roads& t) { t.eos(kEosPatchOnly, Prompts::Button::Alternate); }},
     {"ConsoleDataPatchDeleted", [](Roads& t) { t.eos(kEosShow, Prompts::Button::Action); },
