@@ -1,15 +1,19 @@
 // An Eos CSV Replace of a show's 1,000 cues and 200,000 cue data rows by the
-// same file, as a road outside the undo history runs it, stored and refused
-// whole by another program's triggers: unwatched; watched as a step on the
-// history that wrote the cue lists makes it (the cue lists row by row, the
-// cue data and patch only for being written); and watched with the wide cue
-// data rows row by row too, which no step writes. Figures: seconds and peak
-// resident memory over the start of each.
+// same file, with the cue list text import of a renamed cue on the undo
+// history: run as the console import's menu command runs it, a road outside
+// the history that judges at its end which steps its standing changes end,
+// against the same Replace run bare; each stored, and refused whole by
+// another program's triggers (the step then stays). Figures: seconds and
+// peak resident memory over the start of each.
 
 #include "db/DatabaseField.h"
 #include "db/RecordSet.h"
 #include "db/SQLiteDatabase.h"
+#include "commands/CommandHistory.h"
+#include "imports/CCueListImportOptions.h"
+#include "imports/ConsoleDataOps.h"
 #include "imports/DocContext.h"
+#include "imports/cuetext/thrdImportCueListCSV.h"
 #include "common/progress/ImportProgressState.h"
 #include "imports/eos/EosCsvImport.h"
 
@@ -17,9 +21,11 @@
 #include "BenchMemory.h"
 #include "BenchShowFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
@@ -53,15 +59,32 @@ QString writeExport(const QTemporaryDir& dir)
     return path;
 }
 
-enum class Run { Unwatched, Watched, WatchedWide, RefusedUnwatched, RefusedWatched, RefusedWatchedWide };
+// The cue list text import of a file renaming cue 1: the step on the history
+// whose undo a Replace can make unsound.
+bool renameFirstCue(const QTemporaryDir& dir, const std::shared_ptr<SQLiteDatabase>& db)
+{
+    const QString path = dir.filePath(QStringLiteral("rename.txt"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("1,1,Renamed\n");
+    file.close();
+    CCueListImportOptions options;
+    options.DelimiterCharacter = QStringLiteral(",");
+    options.CueIncrement = 1;
+    options.FieldsArray = {QString(), "SequenceID", "CueNumber", "Name"};
+    thrdImportCueListCSV thread;
+    thread.ProcessFile(path, options, db);
+    thread.Wait();
+    return thread.IsThreadFinished() && CommandHistory::UndoMenuText() == QStringLiteral("Undo Cue List Text Import");
+}
 
-const QStringList kTables{QStringLiteral("CueList"), QStringLiteral("CueData"), QStringLiteral("Patch")};
-const QStringList kByRow{QStringLiteral("CueList")};
-const QStringList kByRowWide{QStringLiteral("CueList"), QStringLiteral("CueData")};
+enum class Run { NoRoad, Road, RefusedNoRoad, RefusedRoad };
 
 void BM_OutsideRoadReplace(benchmark::State& state)
 {
     const Run kind = Run(state.range(0));
+    const bool refused = kind == Run::RefusedNoRoad || kind == Run::RefusedRoad;
+    const bool road = kind == Run::Road || kind == Run::RefusedRoad;
     QTemporaryDir dir;
     const QString path = writeExport(dir);
     for (auto _ : state) {
@@ -74,25 +97,27 @@ void BM_OutsideRoadReplace(benchmark::State& state)
             EOS_CONSOLE::EosCsvImport first(ctx, &progress);
             first.ImportEOScsvFile(path, true);
         }
-        const bool refused = kind >= Run::RefusedUnwatched;
-        const bool watched = kind != Run::Unwatched && kind != Run::RefusedUnwatched;
-        const bool wide = kind == Run::WatchedWide || kind == Run::RefusedWatchedWide;
+        if (!renameFirstCue(dir, db))
+            state.SkipWithError("the cue list text import is not on the history");
         if (refused)
-            for (const QString& table : kTables)
+            for (const char* table : {"CueList", "CueData", "Patch"})
                 db->SQLExecute(QStringLiteral("CREATE TRIGGER \"refuse%1\" BEFORE INSERT ON \"%1\" BEGIN SELECT RAISE(ABORT, "
                                               "'refused'); END")
-                                   .arg(table));
+                                   .arg(QLatin1String(table)));
         BenchMemory::ResetPeakResident();
         const int64_t residentBefore = BenchMemory::ResidentBytes();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
 
-        std::unique_ptr<SQLiteDatabase::StandingChanges> watch;
-        if (watched)
-            watch = std::make_unique<SQLiteDatabase::StandingChanges>(db, wide ? kByRowWide : kByRow, kTables);
-        EOS_CONSOLE::EosCsvImport importer(ctx, &progress);
-        const auto outcome = importer.ImportEOScsvFile(path, true);
-        const QStringList changed = watch ? watch->End() : QStringList();
+        EOS_CONSOLE::EosCsvImport::Outcome outcome{};
+        {
+            // As the console import's menu command runs it.
+            std::optional<CommandHistory::OutsideRoad> outside;
+            if (road)
+                outside.emplace(db, ConsoleDataOps::ConsoleDataTables());
+            EOS_CONSOLE::EosCsvImport importer(ctx, &progress);
+            outcome = importer.ImportEOScsvFile(path, true);
+        }
 
         state.PauseTiming();
         state.counters["seconds"] = BenchBaseline::Seconds(start);
@@ -100,25 +125,33 @@ void BM_OutsideRoadReplace(benchmark::State& state)
         auto rs = db->SQLSelect(QStringLiteral("SELECT COUNT(*) FROM CueData"));
         state.counters["cue_data_rows"] = rs ? double(rs->IdxField(1)->IntegerValue()) : -1;
         using Outcome = EOS_CONSOLE::EosCsvImport::Outcome;
-        if (watched && !refused && (outcome != Outcome::Stored || changed != kTables))
-            state.SkipWithError("the watched Replace did not tell its tables as changed");
-        if (watched && refused && changed.contains(QStringLiteral("CueList")))
-            state.SkipWithError("the refused Replace was told as a change of the cue lists");
+        const bool offered = CommandHistory::CanUndo();
+        if (!refused && outcome != Outcome::Stored)
+            state.SkipWithError("the Replace was not stored");
+        else if (road && offered == !refused)
+            state.SkipWithError(refused ? "the refused Replace ended the text import's step"
+                                        : "the stored Replace left the text import's step on the history");
+        CommandHistory::ClearCommandHistory();
         db->Close();
         if (!state.error_occurred())
             state.ResumeTiming();
     }
 }
 BENCHMARK(BM_OutsideRoadReplace)
-    ->Arg(int(Run::Unwatched))
-    ->Arg(int(Run::Watched))
-    ->Arg(int(Run::WatchedWide))
-    ->Arg(int(Run::RefusedUnwatched))
-    ->Arg(int(Run::RefusedWatched))
-    ->Arg(int(Run::RefusedWatchedWide))
+    ->Arg(int(Run::NoRoad))
+    ->Arg(int(Run::Road))
+    ->Arg(int(Run::RefusedNoRoad))
+    ->Arg(int(Run::RefusedRoad))
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

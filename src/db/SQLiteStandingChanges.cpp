@@ -10,7 +10,6 @@
 #include <QHashFunctions>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <unordered_map>
 #include <sqlite3.h>
 
@@ -242,14 +241,12 @@ QStringList SQLiteDatabase::StandingChanges::End()
     mDb->setRowWatchHook();
     QStringList changed;
     for (const RowWatch::Table& table : watch->tables) {
+        // Closed under the watch, a table's rows cannot be read: written is all it tells.
         bool stands = table.written;
         if (table.byRow && mDb->mDb) {
             const QByteArray name = quoted(table.name);
             stands = (table.countBefore >= 0 && countRows(mDb->mDb, name) != table.countBefore)
                      || rowsChanged(mDb->mDb, name, table.rows);
-        } else if (table.byRow) {
-            // Closed under the watch: what stands cannot be read.
-            stands = table.written;
         }
         if (stands)
             changed << QString::fromUtf8(table.name);
